@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "pellark/BuildSettings.h"
+
+namespace pellark {
+
+class LoadManager;
+class MainGame;
+
+// The application controller on "GameEngine" of the start-up scene: start-up order, screen scale
+// factors, the sound switch, and the bridge between the running totals and the save file.
+class GameFlow : public engine::Component {
+public:
+    static inline GameFlow* instance = nullptr;
+
+    static inline std::string appVersion = "v. 1.16.0";
+    static inline std::string settingsVersion = "1.17.0";
+    static inline std::string settingsUrl = build::SETTINGS_URL;
+    static inline std::string settingsFile = "settings.txt";
+    static inline float xScaleFactor = 1.0f;
+    static inline float yScaleFactor = 1.0f;
+    static inline float screenWidthOverHeight = 0.0f;
+    static inline bool isAudioEnabled = false;
+    static inline std::string secretKey = build::DOCUMENT_SALT;
+    static constexpr const char* RATE_GAME_NUMGAMES = "RateGameNumGames";
+    static constexpr const char* RATED_GAME_VERSION = "RatedGameVersion";
+    static constexpr const char* SHOW_MAINMENU_RATEGAME = "ShowMainMenuRateGame";
+
+    std::shared_ptr<engine::AudioClip> selectClip;
+    engine::AudioSource* myAudioSource = nullptr;
+    LoadManager* loadManager = nullptr;
+    std::string cloudKeyGamesPlayed = "GamesPlayed";
+    std::string cloudKeyHighScore = "HighScore";
+    MainGame* mainGame = nullptr;
+    int retentionDays = 0;
+
+    static float GetGuiXScale() { return xScaleFactor; }
+    static float GetGuiYScale() { return yScaleFactor; }
+    static float ScreenWidthOverHeight() { return screenWidthOverHeight; }
+    static bool IsAudioEnabled() { return isAudioEnabled; }
+    void EnableAudio(bool enabled);
+    void PlaySelectSfx();
+    void SaveGameData();
+    void LoadGameData();
+    void IncrementGameStarts();
+    int GetGameStarts() const;
+    void CloseApplication();
+
+    // One-time move of totals that older builds kept in preferences into the save record.
+    void TransferToSaveLoad();
+    engine::Routine GetOnlineSettings();
+    engine::Routine SendDailyAnalytics();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,115 @@
+#include "engine/core/LoadContext.h"
+
+#include <cstdio>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+void ApplyPlacement(const Json& e, GameObject& obj) {
+    Transform& t = obj.transform();
+    Vec3 v;
+    Quat q;
+    if (ReadField(e, "position", v)) t.SetLocalPosition(v);
+    if (ReadField(e, "rotation", q)) t.SetLocalRotation(q);
+    if (ReadField(e, "scale", v)) t.SetLocalScale(v);
+    std::string s;
+    if (ReadField(e, "name", s)) obj.SetName(s);
+    if (ReadField(e, "tag", s)) obj.SetTag(s);
+    bool active = true;
+    if (ReadField(e, "active", active)) obj.SetActive(active);
+}
+}  // namespace
+
+std::vector<GameObject*> LoadContext::Build(const Json& entries, Transform* parent) {
+    std::vector<GameObject*> out;
+    if (!entries.is_array()) return out;
+    for (const auto& e : entries)
+        if (GameObject* o = BuildOne(e, parent)) out.push_back(o);
+    return out;
+}
+
+GameObject* LoadContext::BuildOne(const Json& entry, Transform* parent) {
+    if (!entry.is_object()) return nullptr;
+    GameObject* obj = nullptr;
+    std::string prefabPath;
+    if (ReadField(entry, "prefab", prefabPath)) {
+        auto prefab = Resources::Load<Prefab>(prefabPath);
+        if (!prefab) {
+            std::fprintf(stderr, "missing prefab \"%s\"\n", prefabPath.c_str());
+            return nullptr;
+        }
+        LoadContext inner(scene_, true);
+        obj = inner.BuildOne(prefab->root(), parent);
+        if (!obj) return nullptr;
+        for (auto& fn : inner.deferred_) fn();
+        built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
+        ApplyPlacement(entry, *obj);
+    } else {
+        std::string name = "GameObject";
+        ReadField(entry, "name", name);
+        obj = &scene_.NewObject(name);
+        built_.push_back(obj);
+        if (parent) obj->transform().SetParent(parent, false);
+        ApplyPlacement(entry, *obj);
+        if (auto comps = entry.find("components"); comps != entry.end() && comps->is_array()) {
+            for (const auto& c : *comps) {
+                std::string type;
+                if (!ReadField(c, "type", type)) continue;
+                auto comp = ComponentRegistry::Create(type);
+                if (!comp) {
+                    std::fprintf(stderr, "unknown component type \"%s\" on \"%s\"\n", type.c_str(),
+                                 obj->name().c_str());
+                    continue;
+                }
+                Component* added = obj->Attach(std::move(comp));
+                added->Read(c, *this);
+            }
+        }
+    }
+    if (prefab_ && !prefabRoot_) prefabRoot_ = obj;
+    if (!parent) roots_.push_back(obj);
+    if (auto kids = entry.find("children"); kids != entry.end()) Build(*kids, &obj->transform());
+    return obj;
+}
+
+GameObject* LoadContext::FindObject(std::string_view path) const {
+    if (prefab_) {
+        if (!prefabRoot_) return nullptr;
+        if (path.empty() || path == ".") return prefabRoot_;
+        Transform* t = prefabRoot_->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
+    }
+    size_t slash = path.find('/');
+    std::string first(path.substr(0, slash));
+    GameObject* root = nullptr;
+    for (GameObject* r : roots_)
+        if (r->name() == first) { root = r; break; }
+    if (!root) root = scene_.FindRoot(first);
+    if (!root || slash == std::string_view::npos) return root;
+    Transform* t = root->transform().Find(path.substr(slash + 1));
+    return t ? &t->gameObject() : nullptr;
+}
+
+void LoadContext::Finish() {
+    for (auto& fn : deferred_) fn();
+    deferred_.clear();
+    for (GameObject* o : built_) World::Current().Awake(*o);
+}
+
+std::shared_ptr<Prefab> Prefab::LoadFromFile(const std::filesystem::path& file) {
+    auto text = Resources::ReadFile(file);
+    if (!text) return nullptr;
+    Json j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        std::fprintf(stderr, "bad object tree in %s\n", file.string().c_str());
+        return nullptr;
+    }
+    return std::make_shared<Prefab>(std::move(j));
+}
+
+}  // namespace engine

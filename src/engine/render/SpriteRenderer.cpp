@@ -1,0 +1,24 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Play(int animation) { current_ = std::clamp(animation, 0, std::max(frameCount - 1, 0)); }
+
+void SpriteRenderer::Read(const Json& j, LoadContext&) {
+    ReadField(j, "texture", texturePath);
+    ReadField(j, "frameCount", frameCount);
+    ReadField(j, "color", color);
+    ReadField(j, "size", size);
+    ReadField(j, "offset", offset);
+    ReadField(j, "visible", visible);
+    int frame = 0;
+    if (ReadField(j, "frame", frame)) Play(frame);
+}
+
+}  // namespace engine

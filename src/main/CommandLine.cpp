@@ -1,0 +1,78 @@
+#include "main/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace pellark {
+namespace {
+template <typename T>
+bool ParseNumber(const char* s, T& out) {
+    const char* end = s + std::strlen(s);
+    auto [p, ec] = std::from_chars(s, end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: pellark [options]\n"
+           "  --headless            run without window or sound\n"
+           "  --frames N            stop after N frames\n"
+           "  --autoplay N          play N whole games with the test throws and print a summary\n"
+           "  --seed S              seed of the random numbers (default 1)\n"
+           "  --data-dir DIR        keep the save file and preferences in DIR\n"
+           "  --screenshot PATH     save the last frame as a PNG (with a window)\n"
+           "  --ui-demo             show the UI toolkit's demo panel\n"
+           "  --size WxH            window or screen size in pixels (default 640x960)\n"
+           "  --platform NAME       developer flag: behave as android, ios, windows, macos or linux\n"
+           "  --help                this text\n"
+           "  --version             the game's version\n";
+}
+
+std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--ui-demo") o.uiDemo = true;
+        else if (a == "--frames" || a == "--autoplay" || a == "--seed") {
+            const char* v = value("a number");
+            if (!v) return std::nullopt;
+            bool ok = a == "--frames" ? ParseNumber(v, o.frames) && o.frames >= 0
+                      : a == "--autoplay" ? ParseNumber(v, o.autoplayGames) && o.autoplayGames >= 0
+                                          : ParseNumber(v, o.seed);
+            if (!ok) {
+                error = a + ": not a valid number: " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir" || a == "--screenshot" || a == "--platform") {
+            const char* v = value(a == "--data-dir" ? "a folder" : a == "--screenshot" ? "a file" : "a name");
+            if (!v) return std::nullopt;
+            (a == "--data-dir" ? o.dataDir : a == "--screenshot" ? o.screenshot : o.platform) = v;
+        } else if (a == "--size") {
+            const char* v = value("WxH");
+            if (!v) return std::nullopt;
+            std::string s = v;
+            auto x = s.find('x');
+            if (x == std::string::npos || !ParseNumber(s.substr(0, x).c_str(), o.width) ||
+                !ParseNumber(s.substr(x + 1).c_str(), o.height) || o.width < 1 || o.height < 1) {
+                error = "--size: expected WxH, got " + s;
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace pellark

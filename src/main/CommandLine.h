@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace pellark {
+
+// What the pellark executable was asked to do.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    bool uiDemo = false;
+    long frames = -1;          // stop after this many frames; -1 = until quit
+    int autoplayGames = 0;     // play this many whole games with the test throws
+    unsigned long seed = 1;
+    std::string dataDir;       // empty = the platform's data folder
+    std::string screenshot;    // save the last frame as PNG here
+    std::string platform;      // developer flag: pretend to be android, ios, windows, macos or linux
+    int width = 640, height = 960;
+};
+
+// Parses argv; on a bad argument returns nothing and sets `error`.
+std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
+std::string UsageText();
+
+}  // namespace pellark

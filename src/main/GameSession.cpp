@@ -1,0 +1,64 @@
+#include "main/GameSession.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "pellark/AssetPaths.h"
+
+namespace pellark {
+
+std::filesystem::path GameSession::DefaultDataDir() {
+    char* p = SDL_GetPrefPath(nullptr, "pellark");
+    if (!p) return std::filesystem::current_path() / "pellark-data";
+    std::filesystem::path dir(p);
+    SDL_free(p);
+    return dir;
+}
+
+GameSession::GameSession(const Options& o) {
+    dataDir_ = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    engine::Application::SetPersistentDataPath(dataDir_);
+    engine::Application::ResetQuit();
+    if (!o.platform.empty()) engine::Application::SetPlatform(engine::Application::ParsePlatform(o.platform));
+    engine::Screen::SetSize(o.width, o.height);
+    engine::Random::Seed(o.seed);
+    engine::Resources::SetRoots({build::ASSET_DIR, build::GENERATED_ASSET_DIR});
+    engine::Resources::Clear();
+    if (!engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
+        std::fprintf(stderr, "preferences could not be opened in %s; they will not be kept\n", dataDir_.string().c_str());
+    world_ = std::make_unique<engine::World>();
+}
+
+GameSession::~GameSession() {
+    world_.reset();
+    engine::Prefs::Close();
+}
+
+bool GameSession::Boot() { return world_->scenes().LoadScene(kStartupScene) != nullptr; }
+
+void GameSession::StepFrame(float realDelta) { world_->Step(realDelta); }
+
+void GameSession::Pause(bool paused) {
+    world_->SendApplicationPause(paused);
+    world_->SendApplicationFocus(!paused);
+}
+
+int RunHeadless(const Options& options) {
+    GameSession session(options);
+    if (!session.Boot()) return 1;
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        session.StepFrame();
+        if (engine::Application::quitRequested()) break;
+    }
+    session.Pause(true);
+    return 0;
+}
+
+}  // namespace pellark

@@ -1,0 +1,27 @@
+#include <cstdio>
+
+#include "main/Autoplay.h"
+#include "main/CommandLine.h"
+#include "main/DesktopLoop.h"
+#include "main/GameSession.h"
+#include "pellark/AssetPaths.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = pellark::ParseCommandLine(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "pellark: %s\n%s", error.c_str(), pellark::UsageText().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", pellark::UsageText().c_str());
+        return 0;
+    }
+    if (options->version) {
+        std::printf("Pellark %s\n", pellark::build::VERSION);
+        return 0;
+    }
+    if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
+    if (options->headless) return pellark::RunHeadless(*options);
+    return pellark::RunWindowed(*options);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pellark {
+
+// Play Games on Android. Every operation does nothing on other platforms.
+class GooglePlay {
+public:
+    static void Init();
+    static void SignIn(bool silent);
+    static bool IsSignedIn();
+    static void SaveToCloud();
+};
+
+}  // namespace pellark

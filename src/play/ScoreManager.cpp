@@ -1,0 +1,43 @@
+#include "play/ScoreManager.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "play/Scoreboard.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(ScoreManager);
+
+void ScoreManager::Awake() {
+    instance = this;
+    myScore = 0;
+    myTickets = 0;
+    myMultiplier = 1;
+}
+
+void ScoreManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScoreManager::ResetScore() {
+    myScore = 0;
+    myTickets = 0;
+    myMultiplier = 1;
+}
+
+void ScoreManager::AddMultiplier() { myMultiplier = std::min(myMultiplier + 1, 9); }
+
+void ScoreManager::AddScore(int score) {
+    if (score <= 0) return;
+    myScore += score * myMultiplier;
+    if (myHighScore < myScore) myHighScore = myScore;
+    if (!scoreboard) {
+        engine::GameObject* obj = engine::GameObject::Find("Scoreboard");
+        scoreboard.Reset(obj ? obj->GetComponent<Scoreboard>() : nullptr);
+    }
+    if (scoreboard) scoreboard->SetScore();
+}
+
+}  // namespace pellark
