@@ -1,0 +1,40 @@
+#include "engine/render/Material.h"
+
+#include <cstdio>
+
+#include "engine/core/Json.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> t) {
+    if (t) textures_[name] = std::move(t);
+    else textures_.erase(name);
+}
+
+std::shared_ptr<Material> Material::LoadFromFile(const std::filesystem::path& file) {
+    auto text = Resources::ReadFile(file);
+    if (!text) return nullptr;
+    Json j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        std::fprintf(stderr, "bad material %s\n", file.string().c_str());
+        return nullptr;
+    }
+    auto m = std::make_shared<Material>();
+    ReadField(j, "color", m->color);
+    ReadField(j, "shader", m->shader);
+    ReadField(j, "tiling", m->mainTextureScale);
+    ReadField(j, "offset", m->mainTextureOffset);
+    std::string tex;
+    if (ReadField(j, "texture", tex)) m->SetMainTexture(Resources::Load<Texture>(tex));
+    if (ReadField(j, "lightMap", tex)) m->SetTexture(kLightMap, Resources::Load<Texture>(tex));
+    return m;
+}
+
+}  // namespace engine
