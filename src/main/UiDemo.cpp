@@ -1,0 +1,7 @@
+#include "main/UiDemo.h"
+
+namespace pellark {
+
+bool LoadUiDemo() { return false; }
+
+}  // namespace pellark
