@@ -5,7 +5,6 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
@@ -26,35 +25,61 @@ bool Routine::TickHandle(Handle h) {
     if (p.child) {
         if (TickHandle(p.child)) return true;
         p.child = {};
-    } else if (p.ready && !p.ready()) {
+    } else if (!p.wait.Ready()) {
         return true;
     }
-    p.ready = nullptr;
+    p.wait = Wait{};
     h.resume();
     return !p.done;
 }
 
 bool Routine::Tick() { return handle_ && TickHandle(handle_); }
 
+bool Wait::Ready() const {
+    switch (kind) {
+        case Kind::None: return true;
+        case Kind::Frame: return Time::frameCount() > frame;
+        case Kind::ScaledTime: return Time::timeAsDouble() >= until;
+        case Kind::RealTime: return Time::realtimeSinceStartupAsDouble() >= until;
+        case Kind::Predicate: return !predicate || predicate();
+        case Kind::Operation: return !operation || operation->isDone();
+    }
+    return true;
+}
+
 WaitCondition NextFrame() {
-    long frame = World::Current().frameCount();
-    return {[frame] { return World::Current().frameCount() > frame; }};
+    WaitCondition w;
+    w.wait.kind = Wait::Kind::Frame;
+    w.wait.frame = Time::frameCount();
+    return w;
 }
 
 WaitCondition WaitForSeconds(float seconds) {
-    double until = Time::timeAsDouble() + seconds;
-    return {[until] { return Time::timeAsDouble() >= until; }};
+    WaitCondition w;
+    w.wait.kind = Wait::Kind::ScaledTime;
+    w.wait.until = Time::timeAsDouble() + seconds;
+    return w;
 }
 
 WaitCondition WaitForRealSeconds(float seconds) {
-    double until = Time::realtimeSinceStartupAsDouble() + seconds;
-    return {[until] { return Time::realtimeSinceStartupAsDouble() >= until; }};
+    WaitCondition w;
+    w.wait.kind = Wait::Kind::RealTime;
+    w.wait.until = Time::realtimeSinceStartupAsDouble() + seconds;
+    return w;
 }
 
-WaitCondition WaitUntil(std::function<bool()> pred) { return {std::move(pred)}; }
+WaitCondition WaitUntil(std::function<bool()> pred) {
+    WaitCondition w;
+    w.wait.kind = Wait::Kind::Predicate;
+    w.wait.predicate = std::move(pred);
+    return w;
+}
 
 WaitCondition Await(std::shared_ptr<AsyncOperation> op) {
-    return {[op] { return !op || op->isDone(); }};
+    WaitCondition w;
+    w.wait.kind = Wait::Kind::Operation;
+    w.wait.operation = std::move(op);
+    return w;
 }
 
 }  // namespace engine

@@ -15,10 +15,22 @@ namespace engine {
 
 class AsyncOperation;
 
+// What a routine waits for. The common waits are plain values, so resuming a thousand routines a
+// frame costs no allocations.
+struct Wait {
+    enum class Kind { None, Frame, ScaledTime, RealTime, Predicate, Operation };
+    Kind kind = Kind::None;
+    long frame = 0;
+    double until = 0;
+    std::function<bool()> predicate;
+    std::shared_ptr<AsyncOperation> operation;
+    bool Ready() const;
+};
+
 class Routine {
 public:
     struct promise_type {
-        std::function<bool()> ready;          // what the routine waits for; empty = runnable
+        Wait wait;                             // what the routine waits for
         std::coroutine_handle<promise_type> child;  // a routine this one awaits
         bool done = false;
 
@@ -45,6 +57,8 @@ public:
 
     // Runs the routine until it waits or ends. Returns true while it still has work to do.
     bool Tick();
+    Handle handle() const { return handle_; }
+    static bool TickHandle(Handle h);
 
     // Awaiting a routine runs it at once; the awaiting routine goes on when it has ended.
     bool await_ready() { Tick(); return done(); }
@@ -53,15 +67,14 @@ public:
 
 private:
     void Reset() { if (handle_) handle_.destroy(); handle_ = {}; }
-    static bool TickHandle(Handle h);
     Handle handle_;
 };
 
-// Base of the simple waits: each says when the routine may go on.
+// The awaitable of every simple wait.
 struct WaitCondition {
-    std::function<bool()> ready;
-    bool await_ready() const { return ready(); }
-    void await_suspend(Routine::Handle h) { h.promise().ready = ready; }
+    Wait wait;
+    bool await_ready() const { return wait.Ready(); }
+    void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
     void await_resume() const {}
 };
 

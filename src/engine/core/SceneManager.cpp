@@ -30,6 +30,14 @@ Scene* SceneManager::Build(const std::string& name) {
     return scene;
 }
 
+Scene* SceneManager::CreateScene(const std::string& name) {
+    scenes_.push_back(std::make_unique<Scene>(name));
+    Scene* scene = scenes_.back().get();
+    scene->loaded_ = true;
+    if (!active_) active_ = scene;
+    return scene;
+}
+
 Scene* SceneManager::LoadScene(const std::string& name) {
     Scene* s = Build(name);
     if (s) active_ = s;

@@ -19,6 +19,8 @@ public:
 
     // Loads a scene at once and makes it the active one (the start-up scene).
     Scene* LoadScene(const std::string& name);
+    // An empty scene made by code (tests, tools); it becomes active when none is.
+    Scene* CreateScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAdditiveAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 

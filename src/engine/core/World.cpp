@@ -51,13 +51,30 @@ void World::Step(float realDelta) {
     Resources::Poll();
     Input::Poll();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->BeginFrame();
+    GatherLive();
     RunFixedSteps();
     StartAndUpdate();
     RunRoutines();
-    ForEachLiveComponent([](Component& c) { if (c.started_) c.LateUpdate(); });
+    ForEachGathered([](Component& c) { if (c.started_) c.LateUpdate(); });
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Render();
     FlushDestroyQueue();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->EndFrame();
+}
+
+void World::GatherLive() {
+    live_.clear();
+    ForEachLiveComponent([this](Component& c) { live_.push_back(&c); });
+}
+
+// Objects are only freed at the end of a frame, so the gathered pointers stay valid all frame; what
+// was disabled, deactivated or destroyed since is skipped.
+template <typename Fn>
+void World::ForEachGathered(Fn fn) {
+    for (size_t i = 0; i < live_.size(); ++i) {
+        Component& c = *live_[i];
+        const GameObject& o = *c.owner_;
+        if (c.enabled_ && o.active_ && !o.destroyed_) fn(c);
+    }
 }
 
 void World::RunFixedSteps() {
@@ -71,7 +88,7 @@ void World::RunFixedSteps() {
         }
         float dt = t.fixedDeltaTime;
         t.inFixed = true;
-        ForEachLiveComponent([](Component& c) { if (c.started_) c.FixedUpdate(); });
+        ForEachGathered([](Component& c) { if (c.started_) c.FixedUpdate(); });
         for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(dt);
         t.inFixed = false;
         fixedAccumulator_ -= dt;
@@ -80,13 +97,13 @@ void World::RunFixedSteps() {
 }
 
 void World::StartAndUpdate() {
-    ForEachLiveComponent([](Component& c) {
+    ForEachGathered([](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             c.Start();
         }
     });
-    ForEachLiveComponent([](Component& c) { if (c.started_) c.Update(); });
+    ForEachGathered([](Component& c) { if (c.started_) c.Update(); });
 }
 
 void World::ForEachObject(const std::function<void(GameObject&)>& fn) {
@@ -144,12 +161,10 @@ void World::RunRoutines() {
     for (size_t i = 0; i < n; ++i) {
         auto& e = routines_[i];
         if (!e.owner) continue;
-        Routine r = std::move(e.routine);
-        bool more = r.Tick();
-        // Ticking may have added routines (reallocating) or stopped this one.
-        auto& again = routines_[i];
-        if (more && again.owner) again.routine = std::move(r);
-        else again.owner = nullptr;
+        // Ticking may add routines (reallocating the list) or stop this one; the frame stays put.
+        Routine::Handle h = e.routine.handle();
+        bool more = Routine::TickHandle(h);
+        if (!more) routines_[i].owner = nullptr;
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return !e.owner; }),
                     routines_.end());
@@ -162,6 +177,7 @@ void World::QueueDestroy(GameObject* obj) {
 }
 
 void World::FlushDestroyQueue() {
+    live_.clear();
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();

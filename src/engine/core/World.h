@@ -85,6 +85,10 @@ public:
     static constexpr int kMaxStepsPerFrame = 8;
 
 private:
+    void GatherLive();
+    // The components gathered at the start of the frame that are still live now.
+    template <typename Fn>
+    void ForEachGathered(Fn fn);
     void RunFixedSteps();
     void StartAndUpdate();
     void RunRoutines();
@@ -99,6 +103,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     std::vector<RoutineEntry> routines_;
+    std::vector<Component*> live_;
     std::vector<GameObject*> destroyQueue_;
     RoutineId nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
