@@ -1,5 +1,5 @@
 // Runs the asset generator twice into temporary folders and checks the
-// result: every resource path the spec names exists and loads, runs are
+// result: every resource path the game names exists and loads, runs are
 // byte-identical, pictures that must differ do, loops are seamless.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // ---------------------------------------------------------------------------
-// The resource paths, transcribed from the spec (Parts 1.1, 2.1, 2.3, 2.7,
-// 4.1) and from the generator's brief (props, sprites).
+// The resource paths the game loads, written out once more here, and those the generator chose
+// for props and sprites.
 
 const std::vector<std::string> kTableTextures = {
-    // Part 2.1, table theme: cabinet, backboard, wall tile, floor tile.
+    // Table themes: cabinet, backboard, wall tile, floor tile.
     "Classic/Textures/Table/Pirate/table_tex_cabinet_pirate",
     "Classic/Textures/Table/Pirate/table_tex_backboard_pirate",
     "Classic/Textures/Table/Pirate/backdrop_pirate_wall_tile",
@@ -85,7 +85,7 @@ const std::vector<std::string> kPropsTextures = {
 };
 
 const std::vector<std::string> kBallTextures = {
-    // Part 2.1, ball skin table, in its order.
+    // Ball skins, in the game driver's order.
     "Classic/Textures/Ball/Classic/ball_tex_bling",
     "Classic/Textures/Ball/Classic/ball_tex_eightball",
     "Classic/Textures/Ball/Pirate/pirate_ball_eyeball",
@@ -119,7 +119,7 @@ const std::vector<std::string> kBallTextures = {
 
 std::vector<std::string> IconPaths() {
   std::vector<std::string> icons = {
-      // Part 4.1 balls list (entry 1, free tickets, has no icon).
+      // The catalogue's balls (entry 1, free tickets, has no icon).
       "Common/Icons/ball_classic",
       "Classic/Icons/Balls/ball_bling",
       "Classic/Icons/Balls/ball_8ball",
@@ -149,13 +149,13 @@ std::vector<std::string> IconPaths() {
       "Classic/Icons/Balls/ball_pirate_swords",
       "Classic/Icons/Balls/ball_pirate_treasuremap",
       "Classic/Icons/Balls/ball_pirate_PLSmiley",
-      // Part 4.1 tables list.
+      // The catalogue's tables.
       "Classic/Icons/Tables/thumbnail_theme_sport",
       "Classic/Icons/Tables/thumbnail_theme_classic",
       "Classic/Icons/Tables/thumbnail_theme_quorvane",
       "Classic/Icons/Tables/thumbnail_theme_pirate",
   };
-  // Part 4.1 prizes list: name and games count; games > 0 puts the icon
+  // The catalogue's prizes: name and games count; games > 0 puts the icon
   // under "Classic/Icons/Common/", a price under "Classic/Icons/Prizes/".
   const std::vector<std::pair<std::string, int>> prizes = {
       {"prize_candy_cottoncandy_blue", 1000},
@@ -241,7 +241,7 @@ const std::vector<std::string> kSprites = {
     "Sprites/Particles/smoke",
 };
 
-// Part 2.7's GameAudioAssets clip fields; Part 2.3's ball clips; Part 1.1's select click.
+// The clip fields of GameAudioAssets and Ball, and the select click of GameFlow.
 const std::vector<std::string> kGameAudioClips = {
     "gameBeginClip",     "gameStartClip",   "gameEndClip",        "perfectGameTune",    "gameCheer",
     "score10Clip",       "score20Clip",     "score30Clip",        "score40Clip",        "score50Clip",

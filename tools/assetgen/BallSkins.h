@@ -13,7 +13,7 @@ namespace assetgen {
 
 struct BallSkin {
   std::string name;         // the catalogue's ball name ("Zebra"); "Classic" is the default skin
-  std::string texturePath;  // resource path of its texture (Part 2.1)
+  std::string texturePath;  // resource path of its texture
   float gloss;              // 0 matte .. 1 mirror-like highlight on icons
   std::function<Colour(Vec3)> surface;  // colour at a direction from the ball's centre
 };

@@ -52,12 +52,12 @@ Canvas RenderBallPicture(const BallSkin& skin, int size) {
           const Colour albedo = skin.surface(d);
           const float diffuse = std::fmax(0.0f, Dot(n, light));
           const Vec3 h = Normalize(light + Vec3{0, 0, 1});
-          const float spec = std::pow(std::fmax(0.0f, Dot(n, h)), 12 + 60 * skin.gloss) * (0.25f + 0.7f * skin.gloss);
+          const float highlight = std::pow(std::fmax(0.0f, Dot(n, h)), 12 + 60 * skin.gloss) * (0.25f + 0.7f * skin.gloss);
           const float rim = 1 - 0.35f * std::pow(1 - n.z, 3.0f);
           const float k = (0.35f + 0.75f * diffuse) * rim;
-          acc.r += std::fmin(1.0f, albedo.r * k + spec);
-          acc.g += std::fmin(1.0f, albedo.g * k + spec);
-          acc.b += std::fmin(1.0f, albedo.b * k + spec);
+          acc.r += std::fmin(1.0f, albedo.r * k + highlight);
+          acc.g += std::fmin(1.0f, albedo.g * k + highlight);
+          acc.b += std::fmin(1.0f, albedo.b * k + highlight);
           acc.a += 1;
         }
       if (acc.a > 0) c.At(x, y) = {acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a / (ss * ss)};

@@ -1,4 +1,4 @@
-// The icon paths of the prize catalogue, copied from Part 4.1's tables.
+// The icon paths of the prize catalogue, copied from the catalogue.
 // A prize's icon is its folder + name: "Classic/Icons/Common/" for the six
 // games-played rewards, "Classic/Icons/Prizes/" for the priced prizes.
 #include "Icons.h"
@@ -22,7 +22,7 @@ IconEntry Prize(const std::string& folder, const std::string& name, std::string 
 
 std::vector<IconEntry> Make() {
   return {
-      // Balls (Part 4.1 balls list; entry 1, free tickets, has no icon).
+      // Balls (the catalogue's balls; entry 1, free tickets, has no icon).
       Ball("Common/Icons/ball_classic", "Classic", 0x78909c, "Classic"),
       Ball("Classic/Icons/Balls/ball_bling", "Bling", 0xad1457, "Bling"),
       Ball("Classic/Icons/Balls/ball_8ball", "Eight Ball", 0x2e7d32, "EightBall"),
@@ -53,13 +53,13 @@ std::vector<IconEntry> Make() {
       Ball("Classic/Icons/Balls/ball_pirate_treasuremap", "Treasure\nMap", 0x6d4c41, "PirateTreasureMap"),
       Ball("Classic/Icons/Balls/ball_pirate_PLSmiley", "Pirate\nSmiley", 0x1e3a5f, "PiratePLSmiley"),
 
-      // Tables (Part 4.1 tables list; entry 1 has no icon).
+      // Tables (the catalogue's tables; entry 1 has no icon).
       Table("Classic/Icons/Tables/thumbnail_theme_sport", "Sports", 0x1b5e20, "Sports"),
       Table("Classic/Icons/Tables/thumbnail_theme_classic", "Classic", 0x8e0e1f, "Classic"),
       Table("Classic/Icons/Tables/thumbnail_theme_quorvane", "Quorvane", 0x311052, "Quorvane"),
       Table("Classic/Icons/Tables/thumbnail_theme_pirate", "Pirate", 0x3e2614, "Pirate"),
 
-      // Prizes (Part 4.1 prizes list, entries 1-65).
+      // Prizes (the catalogue's prizes, entries 1-65).
       Prize(kCommon, "prize_candy_cottoncandy_blue", "Cotton Candy\nBlue", 0x0288d1, "cottoncandy", 0x81d4fa),
       Prize(kPrizes, "prize_candy_cottoncandy_pink", "Cotton Candy\nPink", 0xc2185b, "cottoncandy", 0xf8bbd0),
       Prize(kPrizes, "prize_candy_giantlollipop_rainbow", "Giant\nLollipop", 0x7b1fa2, "lollipop", 0xffffff),

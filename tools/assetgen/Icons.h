@@ -1,4 +1,4 @@
-// Icons of the prize catalogue (Part 4.1): one square picture per ball,
+// Icons of the prize catalogue: one square picture per ball,
 // table and prize, with the item's name on it.
 #pragma once
 
@@ -11,7 +11,7 @@ namespace assetgen {
 enum class IconKind { Ball, Table, Prize };
 
 struct IconEntry {
-  std::string path;   // icon resource path, exactly as in Part 4.1
+  std::string path;   // icon resource path, exactly as the catalogue has it
   std::string label;  // the name printed on the icon ('\n' breaks the line)
   uint32_t colour;    // background colour, 0xRRGGBB
   IconKind kind;

@@ -1,5 +1,5 @@
 // Light maps: soft grey-scale light pools, bright in the middle and falling
-// off to the edges, one wall and one floor map per theme row of Part 2.1.
+// off to the edges, one wall and one floor map per table theme.
 #include <cmath>
 
 #include "Families.h"

@@ -1,5 +1,5 @@
 // Sound clips. Path convention: Audio/<ClassName>/<fieldName>. The ball's
-// clips are fields of GameAudioAssets (Part 2.7) and are written under both
+// clips are fields of GameAudioAssets and are written under both
 // Audio/GameAudioAssets/ and Audio/Ball/ with the same sound.
 #include <cmath>
 #include <functional>

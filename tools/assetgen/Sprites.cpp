@@ -1,4 +1,4 @@
-// Sprites of the scoreboard, the bonus system (Part 2.6) and the particle
+// Sprites of the scoreboard, the bonus system and the particle
 // emitters. A frame-animation sheet lays its N frames of equal width side
 // by side in one picture; frame i is animation number i.
 #include <cmath>

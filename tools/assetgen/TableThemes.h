@@ -1,4 +1,4 @@
-// The five table themes of the game driver (Part 2.1): their resource paths
+// The five table themes of the game driver: their resource paths
 // and the pictures of the cabinet (lane), backboard, wall tile and floor tile.
 #pragma once
 
@@ -16,7 +16,7 @@ struct TableTheme {
   Colour primary, secondary, accent;  // the theme's palette, for icons and props
 };
 
-// In the order of Part 2.1's table; "Jubilon" is its "any other value" row.
+// In the game driver's order; "Jubilon" is its "any other value" row.
 const std::vector<TableTheme>& TableThemes();
 const TableTheme* FindTableTheme(const std::string& name);
 
