@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "ui/ImageViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+
+namespace pellark {
+
+// The widgets of the loading screen.
+class LoadingViewPresenter : public ScreenViewPresenter {
+public:
+    LoadingViewPresenter() : ScreenViewPresenter(OnStart::Leave) {}
+
+    ImageViewPresenter* BackgroundBlackImage = nullptr;
+    ImageViewPresenter* BackgroundTopBlockerImage = nullptr;
+    ImageViewPresenter* BackgroundBottomBlockerImage = nullptr;
+    ImageViewPresenter* ClassicBackgroundImage = nullptr;
+    ImageViewPresenter* ClassicLogoImage = nullptr;
+    LabelViewPresenter* LoadingText = nullptr;
+    std::vector<ImageViewPresenter*> DotImages;
+    ImageViewPresenter* DownArrowImage = nullptr;
+    ImageViewPresenter* DeviceImage = nullptr;
+
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,50 @@
+#include "engine/ui/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace engine {
+namespace {
+// Sizes are measured at this many times the asked size and scaled back, so fractional sizes and the
+// hinting of small ones do not bend the result.
+constexpr int kMeasureScale = 4;
+
+TTF_Font* OpenFont(int size, bool bold) {
+    static std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    auto key = std::make_pair(size, bold);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (TTF_WasInit() || TTF_Init() == 0) f = TTF_OpenFont(Font::FilePath(bold), size);
+    fonts[key] = f;
+    return f;
+}
+
+size_t CodePoints(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+const char* Font::FilePath(bool bold) {
+    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+float Font::MeasureWidth(std::string_view utf8, float size, bool bold) {
+    if (utf8.empty() || size <= 0) return 0;
+    int px = static_cast<int>(std::lround(size * kMeasureScale));
+    if (TTF_Font* f = OpenFont(px, bold)) {
+        int w = 0, h = 0;
+        std::string text(utf8);
+        if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return static_cast<float>(w) / kMeasureScale;
+    }
+    return static_cast<float>(CodePoints(utf8)) * size * (bold ? 0.63f : 0.58f);
+}
+
+}  // namespace engine
