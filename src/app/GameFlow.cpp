@@ -98,14 +98,14 @@ void GameFlow::CloseApplication() { engine::Application::Quit(); }
 
 void GameFlow::TransferToSaveLoad() {
     if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;
-    if (Prefs::GetInt("TransferSaveLoad1") != 0) return;
+    if (Prefs::GetInt(SaveLoadManager::TRANSFER_SAVE_LOAD_KEY) != 0) return;
     SaveLoadManager* save = SaveLoadManager::instance();
     StatVO& stats = save->gameData.stats;
-    stats.tickets = PlayerPrefsManager::GetSafeInt("Tickets");
-    stats.highscore = PlayerPrefsManager::GetSafeInt("HighScore");
-    stats.gamesplayed = PlayerPrefsManager::GetSafeInt("GamesPlayed");
+    stats.tickets = PlayerPrefsManager::GetSafeInt(PlayerPrefsManager::TICKETS);
+    stats.highscore = PlayerPrefsManager::GetSafeInt(PlayerPrefsManager::HIGH_SCORE);
+    stats.gamesplayed = PlayerPrefsManager::GetSafeInt(PlayerPrefsManager::GAMES_PLAYED);
     save->SaveData("");
-    Prefs::SetInt("TransferSaveLoad1", 1);
+    Prefs::SetInt(SaveLoadManager::TRANSFER_SAVE_LOAD_KEY, 1);
 }
 
 engine::Routine GameFlow::GetOnlineSettings() { co_return; }

@@ -9,6 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "pellark/AssetPaths.h"
+#include "platform/NativeMessagePump.h"
+#include "platform/NativeMessageQueue.h"
 
 namespace pellark {
 
@@ -34,6 +36,9 @@ GameSession::GameSession(const Options& o) {
     if (!engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
         std::fprintf(stderr, "preferences could not be opened in %s; they will not be kept\n", dataDir_.string().c_str());
     world_ = std::make_unique<engine::World>();
+    // Messages from the native side reach the game between frames; none from an earlier run may linger.
+    platform::NativeMessageQueue::Main().Clear();
+    world_->GetSystem<platform::NativeMessagePump>();
 }
 
 GameSession::~GameSession() {

@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <map>
 #include <string>
 
+#include "persist/DateTime.h"
 #include "persist/StatVO.h"
 
 namespace pellark {
@@ -10,9 +10,10 @@ namespace pellark {
 // The save record: account text, creation date, counters and an ownership flag per catalogue id.
 class GameDataVO {
 public:
+    // Carried from the file to the next write; the game never sets it.
     std::string primaryAccount;
-    // Date in the save file's 64-bit form (ticks with the kind in the top two bits); 0 = not yet known.
-    int64_t accountCreationDate = 0;
+    // The minimum date until the server's time sets it.
+    DateTime accountCreationDate;
     StatVO stats;
     std::map<std::string, bool> items;
 

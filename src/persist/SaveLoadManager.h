@@ -1,25 +1,57 @@
 #pragma once
+#include <optional>
+#include <pugixml.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "persist/GameDataVO.h"
+#include "pellark/BuildSettings.h"
 
 namespace pellark {
 
-// Owner of the save record and the encrypted file "data.txt".
+// Owner of the save record and of the encrypted file "data.txt": Base64 of AES-256-ECB of the XML
+// document, built on the template "GameData/data" that also stands in for a missing or bad file.
 class SaveLoadManager : public engine::Component {
 public:
-    // Created on first use on a new object "SaveLoadManager".
+    static constexpr const char* DEFAULT_DOCUMENT = "GameData/data";
+    // Plain preference set once the totals of older builds were moved into the save record.
+    static constexpr const char* TRANSFER_SAVE_LOAD_KEY = "TransferSaveLoad1";
+
+    // Created on first use on a new object "SaveLoadManager"; null when no scene is loaded.
     static SaveLoadManager* instance();
 
     GameDataVO gameData;
 
+    // Fills gameData from the file, or from the default document when the file is missing or does not
+    // decrypt, parse or fill. Returns the XML text used; empty, with gameData untouched, when even the
+    // default document cannot be read.
     std::string LoadData();
-    std::string SaveData(const std::string& xmlstring);
+    // Encrypts `xmlstring`, or the document of gameData when it is empty, and writes it. Returns the
+    // encrypted text, or none when nothing was written; gameData is untouched either way.
+    std::optional<std::string> SaveData(const std::string& xmlstring);
+    // The encrypted text SaveData would write; none when the default document is not usable.
+    std::optional<std::string> GetEncryptedData(const std::string& xmlstring) const;
+    // Writes already encrypted text unchanged; returns it, or none when the write failed.
+    std::optional<std::string> SaveEncryptedData(const std::string& data);
+
+    static bool FillGameData(const pugi::xml_document& doc, GameDataVO& gameData);
+    static std::optional<pugi::xml_document> LoadDefaultXml();
+    static std::optional<std::string> GetXMLStringData(const GameDataVO& vo);
+    static std::optional<pugi::xml_document> FillXml(const GameDataVO& vo, pugi::xml_document defaultXml);
+
+    static std::string Encrypt(std::string_view text);
+    // None when the text is not Base64 or its padding does not check.
+    static std::optional<std::string> Decrypt(std::string_view text);
 
     void OnDestroy() override;
 
 private:
+    static constexpr std::string_view key = build::SAVE_DATA_KEY;
+    static_assert(key.size() == 32, "SAVE_DATA_KEY must be 32 characters");
+    static std::optional<std::string> DefaultXmlText();
+    bool FillFromText(const std::string& xml);
+
     static inline SaveLoadManager* instance_ = nullptr;
 };
 

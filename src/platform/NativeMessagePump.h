@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/World.h"
+
+namespace platform {
+
+// Hands the native side's messages to their scene objects at the start of every frame, on the main
+// thread, through GameObject::SendMessage. A message for an object that is not there is dropped.
+class NativeMessagePump : public engine::System {
+public:
+    void BeginFrame() override;
+};
+
+}  // namespace platform

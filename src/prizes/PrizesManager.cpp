@@ -1,0 +1,197 @@
+#include "prizes/PrizesManager.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(PrizesManager);
+
+namespace {
+const char* const FREE_TICKETS = "FreeTickets";
+
+// Priced prizes sit under "Classic/Icons/Prizes/", the games-played ones under "Classic/Icons/Common/".
+PrizeInfo Prize(const char* name, int32_t price, int32_t games) {
+    std::string folder = games > 0 ? "Classic/Icons/Common/" : "Classic/Icons/Prizes/";
+    return PrizeInfo(name, folder + name, "", price, games);
+}
+
+struct Milestone {
+    int32_t games;
+    int32_t tickets;
+};
+}  // namespace
+
+void PrizesManager::Awake() { instance = this; }
+
+void PrizesManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PrizesManager::Start() {
+    BuildBalls();
+    BuildTables();
+    BuildPrizes();
+    BuildRewards();
+}
+
+void PrizesManager::BuildBalls() {
+    _balls = {
+        {"Classic", "Common/Icons/ball_classic", "", 0, 0},
+        {FREE_TICKETS, "", FREE_TICKETS, 0, 0},
+        {"Bling", "Classic/Icons/Balls/ball_bling", "", 1575, 0},
+        {"EightBall", "Classic/Icons/Balls/ball_8ball", "", 650, 0},
+        {"Eyeball", "Classic/Icons/Common/ball_eyeball", "", 0, 5500},
+        {"GiantMarble", "Classic/Icons/Balls/ball_giantmarble", "", 425, 0},
+        {"MiniBowling", "Classic/Icons/Common/ball_bowling", "", 0, 3750},
+        {"PLSmiley", "Classic/Icons/Balls/ball_PLSmiley", "", 775, 0},
+        {"Plasma", "Classic/Icons/Balls/ball_plasma", "", 575, 0},
+        {"Rainbow", "Classic/Icons/Balls/ball_rainbow", "", 350, 0},
+        {"RedWhite", "Classic/Icons/Common/ball_redwhite", "", 0, 1},
+        {"Starfish", "Classic/Icons/Balls/ball_starfish", "", 100, 0},
+        {"Zebra", "Classic/Icons/Balls/ball_zebra", "", 225, 0},
+        {"ExclusiveDiamond", "Classic/Icons/Balls/ball_exclusive_diamond", "", 0, 0},
+        {"ExclusiveDiscoGold", "Classic/Icons/Balls/ball_exclusive_discogold", "", 0, 0},
+        {"ExclusiveShield", "Classic/Icons/Balls/ball_exclusive_shield", "", 0, 0},
+        {"PirateAnchor", "Classic/Icons/Balls/ball_pirate_anchor", "", 425, 0},
+        {"PirateCannonBall", "Classic/Icons/Balls/ball_pirate_cannonball", "", 250, 0},
+        {"PirateCoin", "Classic/Icons/Balls/ball_pirate_coin", "", 195, 0},
+        {"PirateCompass", "Classic/Icons/Balls/ball_pirate_compass", "", 750, 0},
+        {"PirateGem", "Classic/Icons/Balls/ball_pirate_gem", "", 950, 0},
+        {"PirateHook", "Classic/Icons/Balls/ball_pirate_hook", "", 225, 0},
+        {"PirateMermaid", "Classic/Icons/Balls/ball_pirate_mermaid", "", 550, 0},
+        {"PirateParrot", "Classic/Icons/Balls/ball_pirate_pirate", "", 825, 0},
+        {"PirateRuby", "Classic/Icons/Balls/ball_pirate_ruby", "", 625, 0},
+        {"PirateSeaweed", "Classic/Icons/Balls/ball_pirate_seaweed", "", 350, 0},
+        {"PirateShipwheel", "Classic/Icons/Balls/ball_pirate_shipswheel", "", 125, 0},
+        {"PirateSword", "Classic/Icons/Balls/ball_pirate_swords", "", 0, 0},
+        {"PirateTreasureMap", "Classic/Icons/Balls/ball_pirate_treasuremap", "", 1475, 0},
+        {"PiratePLSmiley", "Classic/Icons/Balls/ball_pirate_PLSmiley", "", 775, 0},
+    };
+}
+
+void PrizesManager::BuildTables() {
+    _tables = {
+        {"Sports", "Classic/Icons/Tables/thumbnail_theme_sport", "", 0, 0},
+        {FREE_TICKETS, "", FREE_TICKETS, 0, 0},
+        {"Classic", "Classic/Icons/Tables/thumbnail_theme_classic", "", 4975, 0},
+        {"Quorvane", "Classic/Icons/Tables/thumbnail_theme_quorvane", "", 9925, 0},
+        {"Pirate", "Classic/Icons/Tables/thumbnail_theme_pirate", "", 0, 0},
+    };
+}
+
+void PrizesManager::BuildPrizes() {
+    _prizes = {
+        PrizeInfo(FREE_TICKETS, "", FREE_TICKETS, 0, 0),
+        Prize("prize_candy_cottoncandy_blue", 0, 1000),
+        Prize("prize_candy_cottoncandy_pink", 300, 0),
+        Prize("prize_candy_giantlollipop_rainbow", 350, 0),
+        Prize("prize_candy_jawbreakers", 0, 100),
+        Prize("prize_costume_goatee", 0, 2250),
+        Prize("prize_costume_handlebar_mustache", 275, 0),
+        Prize("prize_costume_oldschool", 275, 0),
+        Prize("prize_eyewear_3Dglasses_white", 1100, 0),
+        Prize("prize_eyewear_glasses_rainbow", 750, 0),
+        Prize("prize_gags_fakedoodoo", 350, 0),
+        Prize("prize_gags_fingertraps", 275, 0),
+        Prize("prize_gags_foamfinger_number1", 595, 0),
+        Prize("prize_gags_windupteeth", 450, 0),
+        Prize("prize_jewelry_jellybracelet_hot", 195, 0),
+        Prize("prize_jewelry_jellybracelet_neon", 195, 0),
+        Prize("prize_jewlery_rainbow_bracelet", 225, 0),
+        Prize("prize_misc_goldtrophy_cup", 0, 10000),
+        Prize("prize_misc_jumpingrope_classic", 995, 0),
+        Prize("prize_misc_jumpingrope_sport", 795, 0),
+        Prize("prize_misc_laserpointer_doublebutton", 495, 0),
+        Prize("prize_misc_laserpointer_singlebutton", 395, 0),
+        Prize("prize_toys_footbag_rainbow", 295, 0),
+        Prize("prize_toys_frisbee_blue", 495, 0),
+        Prize("prize_toys_frisbee_green", 495, 0),
+        Prize("prize_toys_frisbee_red", 0, 600),
+        Prize("prize_toys_plasticdinosaur_blue", 695, 0),
+        Prize("prize_toys_plasticdinosaur_brown", 695, 0),
+        Prize("prize_toys_plasticsoldier_paratrooper", 125, 0),
+        Prize("prize_toys_rubberducky_white", 695, 0),
+        Prize("prize_toys_rubberducky_yellow", 595, 0),
+        Prize("prize_toys_scarfbear_blue", 795, 0),
+        Prize("prize_toys_scarfbear_brown", 795, 0),
+        Prize("prize_toys_scarfbear_green", 0, 7500),
+        Prize("prize_toys_scarfbear_purple", 795, 0),
+        Prize("prize_toys_scarfbear_red", 795, 0),
+        Prize("prize_toys_toycar_convertible_gold", 395, 0),
+        Prize("prize_pirate_accessories_compass", 575, 0),
+        Prize("prize_pirate_accessories_flask", 425, 0),
+        Prize("prize_pirate_accessories_telescope", 675, 0),
+        Prize("prize_pirate_accessories_treasuremap", 1795, 0),
+        Prize("prize_pirate_clothing_bandana_black", 175, 0),
+        Prize("prize_pirate_clothing_bandana_red", 175, 0),
+        Prize("prize_pirate_clothing_eyepatch_fancy", 375, 0),
+        Prize("prize_pirate_clothing_eyepatch_standard", 295, 0),
+        Prize("prize_pirate_clothing_hat_blackbeard", 325, 0),
+        Prize("prize_pirate_clothing_hat_caribbean", 275, 0),
+        Prize("prize_pirate_clothing_hat_governor", 375, 0),
+        Prize("prize_pirate_footwear_boots_black", 295, 0),
+        Prize("prize_pirate_footwear_boots_brown", 325, 0),
+        Prize("prize_pirate_footwear_pegleg", 195, 0),
+        Prize("prize_pirate_ship_anchor", 375, 0),
+        Prize("prize_pirate_ship_cannon", 1125, 0),
+        Prize("prize_pirate_ship_wheel", 225, 0),
+        Prize("prize_pirate_treasure_chest", 850, 0),
+        Prize("prize_pirate_treasure_chest_fancy", 1075, 0),
+        Prize("prize_pirate_treasure_coins", 150, 0),
+        Prize("prize_pirate_treasure_trunk", 350, 0),
+        Prize("prize_pirate_weapons_cannonball", 150, 0),
+        Prize("prize_pirate_weapons_cannonball_stack", 650, 0),
+        Prize("prize_pirate_weapons_cutlass", 325, 0),
+        Prize("prize_pirate_weapons_flintlick_fancy", 725, 0),
+        Prize("prize_pirate_weapons_flintlick_standard", 575, 0),
+        Prize("prize_pirate_weapons_grenadoes", 250, 0),
+        Prize("prize_pirate_weapons_hookhand", 475, 0),
+        Prize("prize_pirate_weapons_hookhand_fancy", 625, 0),
+    };
+}
+
+void PrizesManager::BuildRewards() {
+    static constexpr Milestone MILESTONES[] = {
+        {10, 25}, {50, 50}, {200, 75}, {300, 25}, {400, 50},
+        {500, 75}, {700, 25}, {800, 50}, {900, 75}, {1250, 50},
+        {1500, 75}, {1750, 100}, {2000, 50}, {2500, 75}, {2750, 100},
+        {3000, 75}, {3250, 100}, {3500, 125}, {4000, 75}, {4250, 100},
+        {4500, 125}, {4750, 75}, {5000, 100}, {5250, 125}, {5750, 75},
+        {6000, 100}, {6250, 125}, {6500, 75}, {6750, 100}, {7000, 75},
+        {7250, 100}, {7750, 125}, {8000, 150}, {8250, 100}, {8500, 125},
+        {8750, 150}, {9000, 100}, {9250, 125}, {9500, 150}, {9750, 100},
+    };
+    _ticketMilestones.clear();
+    for (const Milestone& m : MILESTONES) _ticketMilestones.emplace_back(TICKETS, "", "", m.tickets, m.games);
+
+    // The reward list shares the catalogue's own records, so it is built once the arrays are final.
+    _rewards.clear();
+    for (const PrizeInfo& p : _ticketMilestones) _rewards.push_back(&p);
+    for (const PrizeInfo& p : _balls)
+        if (p.gamesPlayed >= 1) _rewards.push_back(&p);
+    for (const PrizeInfo& p : _prizes)
+        if (p.gamesPlayed >= 1) _rewards.push_back(&p);
+    std::stable_sort(_rewards.begin(), _rewards.end(),
+                     [](const PrizeInfo* a, const PrizeInfo* b) { return SortByGamesPlayed(*a, *b) < 0; });
+}
+
+int PrizesManager::SortByGamesPlayed(const PrizeInfo& prize1, const PrizeInfo& prize2) {
+    return (prize1.gamesPlayed > prize2.gamesPlayed) - (prize1.gamesPlayed < prize2.gamesPlayed);
+}
+
+std::optional<PrizeInfo> PrizesManager::GetNextReward(int gamesPlayed) const {
+    if (_rewards.empty()) return std::nullopt;
+    const int32_t period = _rewards.back()->gamesPlayed;
+    const int32_t cycles = gamesPlayed / period;
+    const int32_t rem = gamesPlayed - cycles * period;
+    for (const PrizeInfo* p : _rewards) {
+        // After the first cycle only ticket milestones come round again: an item is awarded once.
+        if (p->gamesPlayed <= rem || (cycles >= 1 && p->numTickets == 0)) continue;
+        return PrizeInfo(p->name, p->icon, p->themeId, p->numTickets, cycles * period + p->gamesPlayed);
+    }
+    return std::nullopt;
+}
+
+}  // namespace pellark
