@@ -1,11 +1,29 @@
 #include "app/LoadManager.h"
 
+#include "app/GameAssets.h"
+#include "app/LoadingController.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "play/CameraLogic.h"
+#include "ui/FE.h"
 
 namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(LoadManager);
+
+namespace {
+template <typename T>
+T* ComponentOf(const char* objectName) {
+    engine::GameObject* o = engine::GameObject::Find(objectName);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+void ShowLoading(bool show) {
+    if (LoadingController::instance) LoadingController::instance->ShowLoading(show);
+}
+}  // namespace
 
 void LoadManager::Awake() { instance = this; }
 
@@ -13,20 +31,113 @@ void LoadManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void LoadManager::BeginLoad() {
+    isLoading = true;
+    ShowLoading(true);
+    GameStateManager::SetGameState(GAME_STATE::LOAD);
+}
+
+void LoadManager::EndLoad() {
+    ShowLoading(false);
+    isLoading = false;
+}
+
 void LoadManager::LoadFE(GAME_STATE gameState) {
     if (isLoading) return;
-    isLoading = true;
-    GameStateManager::SetGameState(GAME_STATE::LOAD);
+    BeginLoad();
     StartRoutine(LoadFERoutine(gameState));
 }
 
-engine::Routine LoadManager::LoadFERoutine(GAME_STATE) {
-    co_await engine::NextFrame();
+void LoadManager::LoadGame() {
+    if (isLoading) return;
+    BeginLoad();
+    StartRoutine(LoadGameRoutine());
+}
+
+void LoadManager::ReloadGame2() { LoadGame(); }
+
+engine::Routine LoadManager::UnloadScene(std::string sceneName) {
     auto& scenes = engine::World::Current().scenes();
-    if (!scenes.IsLoaded("FE")) co_await scenes.LoadSceneAdditiveAsync("FE");
-    GameStateManager::SetGameState(GAME_STATE::FE);
-    isLoading = false;
+    if (!scenes.IsLoaded(sceneName)) co_return;
+    co_await scenes.UnloadSceneAsync(sceneName);
+}
+
+engine::Routine LoadManager::LoadFERoutine(GAME_STATE gameState) {
+    co_await engine::NextFrame();
+    co_await UnloadScene("Game");
+    if (auto* gameAssets = ComponentOf<GameAssets>("GameAssets")) gameAssets->UnloadAssets();
+    co_await UnloadScene("GameAssets");
+    co_await engine::Resources::UnloadUnusedAssetsAsync();
+    if (!engine::GameObject::Find("FE")) {
+        co_await engine::World::Current().scenes().LoadSceneAdditiveAsync("FE");
+        if (FE* fe = ComponentOf<FE>("FE")) {
+            co_await fe->LoadAssets();
+            co_await engine::NextFrame();
+            fe->ShowMainMenu();
+            if (gameState == GAME_STATE::PRIZES) fe->ShowPrizes();
+        }
+    }
     FELoaded.Raise(this);
+    ShowLoading(false);
+    bool prizeLike = gameState == GAME_STATE::PRIZES || gameState == GAME_STATE::RESERVED_8 ||
+                     gameState == GAME_STATE::RESERVED_9;
+    GameStateManager::SetGameState(prizeLike ? GAME_STATE::FE : gameState);
+    isLoading = false;
+}
+
+engine::Routine LoadManager::LoadGameRoutine() {
+    co_await engine::NextFrame();
+    if (FE* fe = ComponentOf<FE>("FE")) {
+        fe->UnloadBallsIcons();
+        fe->UnloadTablesIcons();
+        fe->UnloadPrizesIcons();
+        fe->UnloadAssets();
+    }
+    co_await UnloadScene("FE");
+    co_await UnloadScene("Game");
+    co_await engine::Resources::UnloadUnusedAssetsAsync();
+    auto& scenes = engine::World::Current().scenes();
+    if (!engine::GameObject::Find("GameAssets")) {
+        co_await scenes.LoadSceneAdditiveAsync("GameAssets");
+        if (auto* gameAssets = ComponentOf<GameAssets>("GameAssets")) co_await gameAssets->LoadAssets();
+    }
+    co_await scenes.LoadSceneAdditiveAsync("Game");
+    if (auto* camera = ComponentOf<CameraLogic>("Main Camera")) camera->Reset();
+    MainGameLoaded.Raise(this);
+    GameStateManager::SetGameState(GAME_STATE::GAME);
+    EndLoad();
+}
+
+engine::Routine LoadManager::LoadPrizesBalls() { return LoadIconSet(IconSet::Balls); }
+engine::Routine LoadManager::LoadPrizesTables() { return LoadIconSet(IconSet::Tables); }
+engine::Routine LoadManager::LoadPrizesPrizes() { return LoadIconSet(IconSet::Prizes); }
+
+engine::Routine LoadManager::LoadIconSet(IconSet set) {
+    BeginLoad();
+    FE* fe = ComponentOf<FE>("FE");
+    if (fe) {
+        if (set != IconSet::Balls) fe->UnloadBallsIcons();
+        if (set != IconSet::Tables) fe->UnloadTablesIcons();
+        if (set != IconSet::Prizes) fe->UnloadPrizesIcons();
+    }
+    co_await engine::Resources::UnloadUnusedAssetsAsync();
+    fe = ComponentOf<FE>("FE");
+    if (fe) {
+        switch (set) {
+            case IconSet::Balls: co_await fe->LoadBallsIcons(); break;
+            case IconSet::Tables: co_await fe->LoadTablesIcons(); break;
+            case IconSet::Prizes: co_await fe->LoadPrizesIcons(); break;
+        }
+    }
+    EndLoad();
+    GameStateManager::SetGameState(GAME_STATE::FE);
+    fe = ComponentOf<FE>("FE");
+    if (!fe) co_return;
+    switch (set) {
+        case IconSet::Balls: fe->ShowPrizesBalls(); break;
+        case IconSet::Tables: fe->ShowPrizesTables(); break;
+        case IconSet::Prizes: fe->ShowPrizesPrizes(); break;
+    }
 }
 
 }  // namespace pellark

@@ -22,10 +22,11 @@ void LoadingViewPresenter::Show(bool show) {
     ViewPresenter::Show(show);
     ShowWidgets(show, BackgroundBlackImage, BackgroundTopBlockerImage, BackgroundBottomBlockerImage,
                 ClassicBackgroundImage, ClassicLogoImage, LoadingText);
+    // The dots' animation dims them through their groups; reset that first so hiding them wins.
     for (ImageViewPresenter* dot : DotImages) {
         if (!dot) continue;
-        dot->Show(show);
         dot->SetAlpha(1.0f);
+        dot->Show(show);
     }
     ShowWidgets(show, DownArrowImage, DeviceImage);
 }

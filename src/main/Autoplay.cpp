@@ -1,12 +1,180 @@
 #include "main/Autoplay.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/GameStateManager.h"
+#include "app/LoadManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "main/GameSession.h"
+#include "play/Ball.h"
+#include "play/BallManager.h"
+#include "play/ScoreManager.h"
 
 namespace pellark {
 
-int RunAutoplay(const Options&) {
-    std::fprintf(stderr, "pellark: the table is not built yet, so there is nothing to autoplay\n");
-    return 2;
+namespace {
+constexpr engine::KeyCode kThrowKeys[] = {engine::KeyCode::W,      engine::KeyCode::Q,      engine::KeyCode::E,
+                                          engine::KeyCode::S,      engine::KeyCode::X,      engine::KeyCode::Alpha1,
+                                          engine::KeyCode::Alpha2, engine::KeyCode::Alpha3};
+constexpr int kStartupFrames = 600;
+// Long enough for a game whose every ball flies in slow motion; a game that takes longer has hung.
+constexpr float kGameRealSecondsLimit = 600.0f;
+
+// The simulation plays on a data folder of its own, so it never touches the player's save.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() / ("pellark-autoplay-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+}  // namespace
+
+void Autoplayer::StepFrame() { session_.StepFrame(GameSession::kFrameTime); }
+
+bool Autoplayer::Start() {
+    auto& scenes = session_.world().scenes();
+    for (int i = 0; i < kStartupFrames; ++i) {
+        StepFrame();
+        bool loading = LoadManager::instance && LoadManager::instance->isLoading;
+        if (!loading && GameStateManager::GetGameState() != GAME_STATE::LOAD) break;
+    }
+    if (scenes.IsLoaded("FE")) {
+        scenes.UnloadSceneAsync("FE");
+        StepFrame();
+    }
+    return !scenes.IsLoaded("FE");
+}
+
+GameResult Autoplayer::PlayGame() {
+    GameResult result;
+    auto& scenes = session_.world().scenes();
+    engine::Time::SetTimeScale(1);
+    engine::Time::SetFixedDeltaTime(0.01f);
+    scenes.LoadSceneAdditiveAsync("Game");
+    StepFrame();
+    GameStateManager::SetGameState(GAME_STATE::GAME);
+    engine::GameObject* rackObj = engine::GameObject::Find("BallManager");
+    BallManager* rack = rackObj ? rackObj->GetComponent<BallManager>() : nullptr;
+    if (!rack || rack->balls.empty()) return result;
+
+    bool over = false;
+    BallManager::GameOver.Subscribe(this, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
+    Ball* inPlay = nullptr;
+    double thrownAt = 0;
+    int registered = 0;
+    bool tapped = false;
+    double start = engine::Time::unscaledTime();
+    while (!over && engine::Time::unscaledTime() - start < kGameRealSecondsLimit) {
+        if (inPlay) {
+            bool done = rack->numBallsRegistered != registered || !inPlay->IsActive();
+            if (done) {
+                if (inPlay->CanBeLaunched() && !inPlay->IsActive()) ++result.returned;
+                registered = rack->numBallsRegistered;
+                inPlay = nullptr;
+            } else if (engine::Time::timeAsDouble() - thrownAt > kStuckSeconds) {
+                result.stuck = true;
+                break;
+            }
+        }
+        if (!inPlay && !tapped && rack->GetNumBallsLeft() > 0) {
+            input_.TapKey(kThrowKeys[engine::Random::Range(0, static_cast<int>(std::size(kThrowKeys)))]);
+            tapped = true;
+        }
+        StepFrame();
+        if (tapped) {
+            tapped = false;
+            int index = rack->currentBallIndex;
+            if (index >= 0 && index < static_cast<int>(rack->balls.size()) && rack->balls[index]->IsActive()) {
+                inPlay = rack->balls[index];
+                thrownAt = engine::Time::timeAsDouble();
+                ++result.throws;
+            }
+        }
+    }
+    BallManager::GameOver.Unsubscribe(this, 1);
+    result.finished = over;
+    result.realSeconds = engine::Time::unscaledTime() - start;
+    result.score = ScoreManager::GetScore();
+    result.tickets = ScoreManager::GetFinalGameTickets();
+    result.extraBalls = rack->totalBalls - rack->numBalls;
+    scenes.UnloadSceneAsync("Game");
+    StepFrame();
+    return result;
+}
+
+int RunAutoplay(const Options& options) {
+    ScratchDir scratch;
+    Options o = options;
+    o.headless = true;
+    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+    engine::ScriptedInput input;
+    engine::Input::Reset();
+    engine::Input::SetSource(&input);
+    int status = 0;
+    {
+        GameSession session(o);
+        if (!session.Boot()) {
+            std::fprintf(stderr, "pellark: the start-up scene is missing\n");
+            engine::Input::SetSource(nullptr);
+            return 1;
+        }
+        Autoplayer player(session, input);
+        if (!player.Start()) {
+            std::fprintf(stderr, "pellark: the front end did not make way for the game\n");
+            engine::Input::SetSource(nullptr);
+            return 1;
+        }
+        auto wallStart = std::chrono::steady_clock::now();
+        long long totalScore = 0, totalTickets = 0;
+        int minScore = 0, maxScore = 0, extra = 0, throws = 0, returned = 0, played = 0;
+        double simulated = 0;
+        for (int g = 1; g <= o.autoplayGames; ++g) {
+            GameResult r = player.PlayGame();
+            if (r.stuck || !r.finished) {
+                std::fprintf(stderr, "pellark: game %d %s\n", g,
+                             r.stuck ? "has a ball that neither sank nor came back" : "did not finish");
+                status = 1;
+                break;
+            }
+            ++played;
+            std::printf("game %d: score %d, tickets %d, extra balls %d\n", g, r.score, r.tickets, r.extraBalls);
+            totalScore += r.score;
+            totalTickets += r.tickets;
+            minScore = played == 1 ? r.score : std::min(minScore, r.score);
+            maxScore = std::max(maxScore, r.score);
+            extra += r.extraBalls;
+            throws += r.throws;
+            returned += r.returned;
+            simulated += r.realSeconds;
+        }
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (played > 0)
+            std::printf(
+                "%d games, seed %lu: score mean %.1f (min %d, max %d), tickets %lld, extra balls %d, throws %d "
+                "(%d rolled back); %.0f s of play in %.2f s (%.0fx real time)\n",
+                played, o.seed, static_cast<double>(totalScore) / played, minScore, maxScore, totalTickets, extra,
+                throws, returned, simulated, wall, wall > 0 ? simulated / wall : 0.0);
+    }
+    engine::Input::SetSource(nullptr);
+    return status;
 }
 
 }  // namespace pellark

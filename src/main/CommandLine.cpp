@@ -22,6 +22,7 @@ std::string UsageText() {
            "  --data-dir DIR        keep the save file and preferences in DIR\n"
            "  --screenshot PATH     save the last frame as a PNG (with a window)\n"
            "  --ui-demo             show the UI toolkit's demo panel\n"
+           "  --table               developer flag: start straight at the table (with a window)\n"
            "  --size WxH            window or screen size in pixels (default 640x960)\n"
            "  --platform NAME       developer flag: behave as android, ios, windows, macos or linux\n"
            "  --help                this text\n"
@@ -43,6 +44,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--ui-demo") o.uiDemo = true;
+        else if (a == "--table") o.table = true;
         else if (a == "--frames" || a == "--autoplay" || a == "--seed") {
             const char* v = value("a number");
             if (!v) return std::nullopt;

@@ -10,6 +10,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool uiDemo = false;
+    bool table = false;        // developer flag: put the table on screen at start (no front end yet)
     long frames = -1;          // stop after this many frames; -1 = until quit
     int autoplayGames = 0;     // play this many whole games with the test throws
     unsigned long seed = 1;

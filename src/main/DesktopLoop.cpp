@@ -1,12 +1,164 @@
 #include "main/DesktopLoop.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 
-namespace pellark {
+#include "app/GameStateManager.h"
+#include "app/LoadManager.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAlAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/SdlInputSource.h"
+#include "engine/window/Window.h"
+#include "main/UiDemo.h"
 
-int RunWindowed(const Options&) {
-    std::fprintf(stderr, "pellark: no display backend is built yet; run with --headless\n");
-    return 2;
+namespace pellark {
+namespace {
+constexpr const char* kTableScene = "Game";
+}
+
+DesktopLoop::DesktopLoop(const Options& options) : options_(options) {}
+
+DesktopLoop::~DesktopLoop() {
+    Shutdown();
+    if (session_) session_->world().GetSystem<engine::Renderer>().StopGpu();
+    // The world goes before the window: its renderer's GPU objects live in the window's context.
+    session_.reset();
+    if (engine::Input::source() == input_.get()) engine::Input::SetSource(nullptr);
+    engine::AudioDevice::Install(nullptr);
+    window_.reset();
+}
+
+engine::Renderer& DesktopLoop::renderer() { return session_->world().GetSystem<engine::Renderer>(); }
+
+bool DesktopLoop::Start(std::string& error) {
+    engine::Window::Settings ws;
+    ws.width = options_.width;
+    ws.height = options_.height;
+    window_ = engine::Window::Create(ws, error);
+    if (!window_) return false;
+
+    std::string audioError;
+    if (auto audio = engine::OpenAlAudioDevice::Open(audioError)) engine::AudioDevice::Install(std::move(audio));
+    else std::fprintf(stderr, "pellark: %s; playing without sound\n", audioError.c_str());
+
+    session_ = std::make_unique<GameSession>(options_);
+    if (!renderer().StartGpu(error)) {
+        error = "the renderer cannot start: " + error;
+        return false;
+    }
+    input_ = std::make_unique<engine::SdlInputSource>();
+    engine::Input::Reset();
+    engine::Input::SetSource(input_.get());
+    SyncScreenSize();
+
+    if (!session_->Boot()) {
+        error = std::string("the start-up scene \"") + GameSession::kStartupScene + "\" is missing";
+        return false;
+    }
+    if (options_.uiDemo && !LoadUiDemo()) std::fprintf(stderr, "pellark: the UI demo panel is missing\n");
+    return true;
+}
+
+void DesktopLoop::SyncScreenSize() {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    window_->WindowSize(ww, wh);
+    window_->DrawableSize(dw, dh);
+    input_->SetSurface(ww, wh, dw, dh);
+    if (dw > 0 && dh > 0 && (dw != engine::Screen::width() || dh != engine::Screen::height()))
+        engine::Screen::SetSize(dw, dh);
+}
+
+// The table is normally reached through the front end's Play button; --table goes there at once. The
+// scene loader does it when it is there (once it has finished starting up), so the table is set up
+// exactly as for a real game; without a loader the table scene is loaded on its own.
+void DesktopLoop::LoadTableIfNothingShows() {
+    if (tableRequested_ || !options_.table) return;
+    auto& scenes = session_->world().scenes();
+    if (scenes.IsLoaded(kTableScene)) {
+        tableRequested_ = true;
+        return;
+    }
+    if (LoadManager* loader = LoadManager::instance) {
+        if (loader->isLoading) return;
+        loader->LoadGame();
+    } else {
+        scenes.LoadSceneAdditiveAsync(kTableScene);
+        GameStateManager::SetGameState(GAME_STATE::GAME);
+    }
+    tableRequested_ = true;
+}
+
+void DesktopLoop::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    session_->Pause(paused);
+}
+
+bool DesktopLoop::Frame(float frameTime) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        input_->HandleEvent(e);
+        if (e.type == SDL_QUIT) {
+            closing_ = true;
+        } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == window_->id()) {
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+        } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            window_->ToggleFullscreen();
+        }
+    }
+    SyncScreenSize();
+    session_->StepFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime));
+    LoadTableIfNothingShows();
+    engine::AudioDevice::Current().Update();
+    return !closing_ && !engine::Application::quitRequested();
+}
+
+bool DesktopLoop::SaveScreenshot(const std::string& path) const {
+    return session_->world().GetSystem<engine::Renderer>().SaveScreenshot(path);
+}
+
+void DesktopLoop::Present() { window_->Swap(); }
+
+void DesktopLoop::Shutdown() {
+    if (shutDown_ || !session_) return;
+    shutDown_ = true;
+    // Minimised means already paused; otherwise this is the save point on the way out.
+    if (!paused_) session_->Pause(true);
+    paused_ = true;
+}
+
+int RunWindowed(const Options& options) {
+    DesktopLoop loop(options);
+    std::string error;
+    if (!loop.Start(error)) {
+        std::fprintf(stderr, "pellark: %s; run with --headless to play without a window\n", error.c_str());
+        return 3;
+    }
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    float frameTime = GameSession::kFrameTime;
+    int status = 0;
+    for (long frame = 1;; ++frame) {
+        bool more = loop.Frame(frameTime);
+        bool lastFrame = !more || (options.frames >= 0 && frame >= options.frames);
+        if (lastFrame && !options.screenshot.empty() && !loop.SaveScreenshot(options.screenshot)) {
+            std::fprintf(stderr, "pellark: cannot save the screenshot %s\n", options.screenshot.c_str());
+            status = 1;
+        }
+        loop.Present();
+        if (lastFrame) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        frameTime = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+        last = now;
+    }
+    loop.Shutdown();
+    return status;
 }
 
 }  // namespace pellark

@@ -1,9 +1,64 @@
 #pragma once
+// The game on a desktop: a window with the renderer, sound, and mouse, keyboard and touch input around
+// one GameSession. RunWindowed is what `pellark` runs; benchmarks and tests drive a DesktopLoop frame by
+// frame.
+#include <memory>
+#include <string>
+
 #include "main/CommandLine.h"
+#include "main/GameSession.h"
+
+namespace engine {
+class Renderer;
+class SdlInputSource;
+class Window;
+}  // namespace engine
 
 namespace pellark {
 
-// The game in a window, with sound and mouse, keyboard and touch input.
+class DesktopLoop {
+public:
+    // Longest frame the game is told about: after a stall the game slows down instead of jumping.
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    explicit DesktopLoop(const Options& options);
+    ~DesktopLoop();
+    DesktopLoop(const DesktopLoop&) = delete;
+    DesktopLoop& operator=(const DesktopLoop&) = delete;
+
+    // Opens the window, starts drawing and sound (silent when there is no audio device), boots the
+    // game and, as asked, the UI demo or the table. False, with the reason in `error`, when there is
+    // no display, no GLES 3 or no start-up scene.
+    bool Start(std::string& error);
+    // Handles the window's events, then runs one frame of `frameTime` seconds (clamped) and draws it;
+    // the picture is shown by Present. False once the game should end (window closed, Quit).
+    bool Frame(float frameTime);
+    // Saves the frame just drawn; call between Frame and Present.
+    bool SaveScreenshot(const std::string& path) const;
+    void Present();
+    // The application goes away: the pause callbacks run so the save is kept.
+    void Shutdown();
+
+    GameSession& session() { return *session_; }
+    engine::Renderer& renderer();
+    engine::Window& window() { return *window_; }
+
+private:
+    void SyncScreenSize();
+    void LoadTableIfNothingShows();
+    void SetPaused(bool paused);
+
+    Options options_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::SdlInputSource> input_;
+    std::unique_ptr<GameSession> session_;
+    bool closing_ = false;
+    bool paused_ = false;
+    bool shutDown_ = false;
+    bool tableRequested_ = false;
+};
+
+// The game in a window until it is closed, the game quits or `frames` have passed.
 int RunWindowed(const Options& options);
 
 }  // namespace pellark

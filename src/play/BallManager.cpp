@@ -1,11 +1,232 @@
 #include "play/BallManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/GameFlow.h"
+#include "app/GameStateManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "play/Ball.h"
+#include "play/BonusManager.h"
+#include "play/CameraLogic.h"
+#include "play/MainGame.h"
+#include "play/ScoreManager.h"
+#include "play/Shadow.h"
+#include "play/Table.h"
 
 namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(BallManager);
 
-int BallManager::GetNumBallsLeft() const { return 0; }
+namespace {
+// The scoreboard shows the balls left with one digit.
+constexpr int kMaxBalls = 9;
+// Every score of 80 points is worth a ticket, and the game's tickets count four times.
+constexpr float kTicketsPerPoint = 0.0125f;
+constexpr int kTicketMultiplier = 4;
+
+template <typename T>
+T* FindComponent(const char* objectName) {
+    engine::GameObject* o = engine::GameObject::Find(objectName);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void BallManager::Read(const engine::Json& j, engine::LoadContext&) {
+    engine::ReadField(j, "numBalls", numBalls);
+    engine::ReadField(j, "maxBallPushForce", maxBallPushForce);
+    engine::ReadField(j, "sensitivityFactor", sensitivityFactor);
+    engine::ReadField(j, "shadowTemplate", shadowTemplate);
+    numBalls = std::clamp(numBalls, 0, kMaxBalls);
+}
+
+void BallManager::Awake() {
+    if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine")) gameFlow = engineObj->GetComponent<GameFlow>();
+    table = FindComponent<Table>("Table");
+    mainGame = FindComponent<MainGame>("Game");
+    gameAssets = engine::GameObject::Find("GameAssets");
+    cameraLogic = FindComponent<CameraLogic>("Main Camera");
+    bonusManager = FindComponent<BonusManager>("BonusManager");
+    maxPushForce = maxBallPushForce;
+
+    if (auto shadow = engine::Resources::Load<engine::Prefab>(shadowTemplate)) {
+        int shadows = engine::Application::IsMobile() ? 1 : numBalls;
+        for (int i = 0; i < shadows; ++i)
+            if (engine::GameObject* o = engine::GameObject::Instantiate(*shadow, &transform()))
+                if (auto* s = o->GetComponent<Shadow>()) myShadow.push_back(s);
+    }
+
+    if (auto ball = engine::Resources::Load<engine::Prefab>("Balls/Ball")) {
+        for (int i = 0; i < numBalls; ++i) {
+            engine::GameObject* o = engine::GameObject::Instantiate(*ball, &transform());
+            Ball* b = o ? o->GetComponent<Ball>() : nullptr;
+            if (!b) continue;
+            float fi = static_cast<float>(i);
+            // The rack rises and recedes with every slot, so the waiting balls roll down to its stop.
+            o->transform().SetPosition({-0.3f, 0.45f + 0.01f * fi, -0.858f - 0.1f * fi});
+            o->transform().SetRotation(engine::Quat::Euler(
+                {engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f)}));
+            b->previousPosition = o->transform().position();
+            b->HideRing();
+            balls.push_back(b);
+        }
+    }
+
+    numBallsRegistered = 0;
+    lastBallIndex = -1;
+    totalBalls = numBalls;
+    targetTimeScale = 1;
+    timeScaleTime = 0;
+}
+
+int BallManager::GetNumBallsLeft() const {
+    return static_cast<int>(std::count_if(balls.begin(), balls.end(), [](const Ball* b) {
+        return b->CanBeLaunched() && !b->IsActive();
+    }));
+}
+
+int BallManager::GetNextBallIndex() const {
+    for (size_t i = 0; i < balls.size(); ++i)
+        if (balls[i]->CanBeLaunched() && !balls[i]->IsActive()) return static_cast<int>(i);
+    return -1;
+}
+
+Ball* BallManager::GetBallOnRamp() const {
+    Ball* best = nullptr;
+    for (Ball* b : balls)
+        if (b->IsOnRamp() && (!best || b->GetPosition().z > best->GetPosition().z)) best = b;
+    return best;
+}
+
+void BallManager::SetBallStartPosition(float xPos) {
+    ballStartXPosition = std::clamp(xPos, -0.17f, 0.17f);
+    int left = GetNumBallsLeft();
+    if (left == 0) return;
+    int next = GetNextBallIndex();
+    if (next == -1) return;
+    currentBallIndex = next;
+    if (left == 1) lastBallIndex = currentBallIndex;
+    balls[static_cast<size_t>(currentBallIndex)]->GetTransform()->SetPosition({0, 0, 0});
+}
+
+void BallManager::LaunchNextBall(float xDelta, float launchForce) {
+    if (GetNumBallsLeft() == 0) return;
+    if (currentBallIndex < 0 || currentBallIndex >= static_cast<int>(balls.size())) return;
+    Ball* ball = balls[static_cast<size_t>(currentBallIndex)];
+    // Only a waiting ball can be thrown: a second release must not snatch back the ball in play.
+    if (ball->IsActive() || !ball->CanBeLaunched()) return;
+    launchForce = std::clamp(launchForce, 0.2f, 1.0f);
+    engine::Vec3 impulse = engine::Vec3{xDelta, 0, -1} * (launchForce * maxPushForce);
+    Shadow* shadow = nullptr;
+    if (engine::Application::IsMobile()) shadow = myShadow.empty() ? nullptr : myShadow.front();
+    else if (currentBallIndex < static_cast<int>(myShadow.size())) shadow = myShadow[static_cast<size_t>(currentBallIndex)];
+    BALL_TRAIL trail = mainGame ? mainGame->ShowBallTrail() : BALL_TRAIL::NONE;
+    ball->Launch(impulse, ballStartXPosition, shadow, currentBallIndex, trail);
+}
+
+void BallManager::StartSlowMotion() {
+    targetTimeScale = 0.15f;
+    timeScaleTime = 0;
+    if (table) table->PlaySlowStartSfx();
+    stoppedSloMo = false;
+}
+
+void BallManager::StopSlowMotion() {
+    if (stoppedSloMo) return;
+    targetTimeScale = 1;
+    timeScaleTime = 0;
+    if (table) table->PlaySlowEndSfx();
+    stoppedSloMo = true;
+}
+
+void BallManager::Update() {
+    if (GameStateManager::GetGameState() != GAME_STATE::GAME) return;
+    float scale = engine::Lerp(engine::Time::timeScale(), targetTimeScale, timeScaleTime);
+    engine::Time::SetTimeScale(scale);
+    timeScaleTime += engine::Time::smoothDeltaTime() * timeScaleSpeed;
+    // A hundred physics steps per real second, whatever the game speed.
+    engine::Time::SetFixedDeltaTime(scale * 0.01f);
+    if (GetNumBallsLeft() > 0 || GetBallOnRamp()) {
+        targetTimeScale = 1;
+        if (cameraLogic) cameraLogic->SetTarget(nullptr);
+    }
+}
+
+engine::Routine BallManager::RegisterScore() {
+    RegisteredScore.Raise(this);
+    ++numBallsRegistered;
+    // Only the registration that completes the game's throws ends it.
+    if (numBallsRegistered != totalBalls) co_return;
+
+    bool perfect = false;
+    if (bonusManager) {
+        if (bonusManager->GetBonusCount() >= totalBalls) {
+            engine::Prefs::SetInt("PerfectBonus", 1);
+            bonusManager->PlayPerfectBonus();
+            perfect = true;
+        }
+        if (bonusManager->GetPerfect50Count() >= totalBalls) {
+            engine::Prefs::SetInt("Perfect50", 1);
+            bonusManager->PlayPerfect50();
+            perfect = true;
+        }
+        if (bonusManager->GetPerfect100Count() >= totalBalls) {
+            engine::Prefs::SetInt("Perfect100", 1);
+            bonusManager->PlayPerfect100();
+            perfect = true;
+        }
+    }
+    StopSlowMotion();
+    co_await engine::WaitForSeconds(wait2s);
+
+    if (table) {
+        if (perfect) table->PlayPerfectTune();
+        else table->PlayGameEndSfx();
+    }
+    ScoreManager::AddCurrentGameTickets(
+        static_cast<int>(std::floor(static_cast<float>(ScoreManager::GetScore()) * kTicketsPerPoint)));
+    std::optional<GamesPlayedReward> reward;
+    if (GetNextReward) reward = GetNextReward(ScoreManager::GetGamesPlayed());
+    ScoreManager::AddGamesPlayed();
+    bool milestone = reward && ScoreManager::GetGamesPlayed() == reward->gamesPlayed;
+    if (milestone) ScoreManager::AddCurrentGameTickets(reward->numTickets);
+    int tickets = kTicketMultiplier * ScoreManager::GetCurrentGameTickets();
+    ScoreManager::AddTickets(tickets);
+    ScoreManager::SetFinalTickets(tickets);
+
+    if (milestone) {
+        if (table) table->PlayCheerSfx();
+        engine::Time::SetTimeScale(0);
+        if (gameAssets) gameAssets->SendMessage("ShowRewardMenu");
+    } else if (gameAssets) {
+        gameAssets->SendMessage("GameOver");
+    }
+    if (gameFlow) gameFlow->SaveGameData();
+    SubmitGameCenterLeaderboards();
+    SubmitGooglePlayLeaderboards();
+    SubmitAchievements();
+    GameOver.Raise(this);
+}
+
+// The leaderboard reports go to Game Center and Play Games, which only the phone builds have; the
+// service calls that carry them are not in the online wrappers yet.
+void BallManager::SubmitGameCenterLeaderboards() {}
+
+void BallManager::SubmitGooglePlayLeaderboards() {}
+
+// Records the fire feats of this game for the achievements; the unlock reports wait for the online
+// wrappers, like the leaderboards.
+void BallManager::SubmitAchievements() {
+    int count = bonusManager ? bonusManager->GetBonusCount() : 0;
+    if (count >= 3 && count <= 5) engine::Prefs::SetInt("OnFire", 1);
+    if (count >= 6) engine::Prefs::SetInt("BurningUp", 1);
+}
 
 }  // namespace pellark

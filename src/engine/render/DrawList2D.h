@@ -1,7 +1,7 @@
 #pragma once
 // What the UI toolkit asks the renderer to draw over the 3D view each frame, in screen pixels with the
-// origin at the top left, back to front. The UI fills it during LateUpdate; the renderer (or nothing,
-// headless) draws it, then it is cleared at the end of the frame.
+// origin at the top left, back to front. The UI fills it in its System::Render; the renderer draws it
+// over the 3D view (headless: not at all) and clears it at the end of every frame.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ struct DrawCommand2D {
     Rect rect;                 // pixels, top-left origin
     Color color = Color::White();
     std::string texture;       // resource path of a Texture; empty = plain colour
-    Rect uv{0, 0, 1, 1};       // part of the texture
+    Rect uv{0, 0, 1, 1};       // part of the texture, in fractions, y from the top as the pixel rows
     std::string text;          // Text: UTF-8
     float fontSize = 24;       // Text: pixels
     int align = 0;             // Text: -1 left, 0 centre, 1 right (vertically centred in rect)

@@ -17,6 +17,7 @@ void SpriteRenderer::Read(const Json& j, LoadContext&) {
     ReadField(j, "size", size);
     ReadField(j, "offset", offset);
     ReadField(j, "visible", visible);
+    ReadField(j, "billboard", billboard);
     int frame = 0;
     if (ReadField(j, "frame", frame)) Play(frame);
 }

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A flat picture in the world, cut from a horizontal strip of equal frames. Playing animation n shows
-// frame n (the digit sprites show digit n).
+// frame n (the digit sprites show digit n). The picture lies in the object's local x-y plane, or turns
+// to face the camera when `billboard` is set.
 class SpriteRenderer : public Component {
 public:
     std::string texturePath;
@@ -17,6 +18,7 @@ public:
     Vec2 size{1, 1};
     Vec2 offset;
     bool visible = true;
+    bool billboard = false;
 
     void Play(int animation);
     int currentAnimation() const { return current_; }

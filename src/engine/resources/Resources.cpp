@@ -63,6 +63,15 @@ void Resources::UnloadUnusedAssets() {
     }
 }
 
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssetsAsync() {
+    auto op = std::make_shared<AsyncOperation>();
+    pending().push_back([op] {
+        UnloadUnusedAssets();
+        op->Complete();
+    });
+    return op;
+}
+
 void Resources::Clear() {
     cache().clear();
     pending().clear();

@@ -61,6 +61,8 @@ public:
 
     static void Poll();
     static void UnloadUnusedAssets();
+    // The same, carried out at the next poll, so a loader can wait for it like any other operation.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssetsAsync();
     // Forgets every cached asset and pending load (a new world starts clean).
     static void Clear();
     static size_t cachedCount() { return cache().size(); }

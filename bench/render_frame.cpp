@@ -1,0 +1,95 @@
+// Frame time of the desktop client with the table in play: a 640 x 960 window under whatever GL the
+// machine has (Mesa's software renderer under Xvfb in CI), the game scene with its rack of balls, balls
+// thrown with the desktop test keys while it runs. Reports the median and 95th-percentile frame and
+// the peak resident memory of the process.
+//   xvfb-run -a ./bench/bench_render_frame
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "main/DesktopLoop.h"
+
+namespace {
+
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+// A fresh data folder, removed after the run (declared before the loop, so it outlives the session).
+struct DataFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pellark-bench-" + std::to_string(getpid()));
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void BM_TableFrame(benchmark::State& state) {
+    DataFolder data;
+    pellark::Options options;
+    options.table = true;
+    options.dataDir = data.path.string();
+    pellark::DesktopLoop loop(options);
+    std::string error;
+    if (!loop.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto& scenes = loop.session().world().scenes();
+    for (int i = 0; i < 120 && !scenes.IsLoaded("Game"); ++i) {
+        loop.Frame(1.0f / 60);
+        loop.Present();
+    }
+    if (!scenes.IsLoaded("Game")) {
+        state.SkipWithError("the table scene \"Game\" did not load");
+        return;
+    }
+    const SDL_Keycode throws[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_2, SDLK_1, SDLK_3, SDLK_s, SDLK_2, SDLK_w};
+    std::vector<double> frames;
+    long frame = 0;
+    for (auto _ : state) {
+        // A throw every 1.5 s of game, so balls are rolling, dropping and resting in the rack throughout.
+        if (frame % 90 == 10) PushKey(throws[(frame / 90) % 9], true);
+        if (frame % 90 == 12) PushKey(throws[(frame / 90) % 9], false);
+        auto t0 = std::chrono::steady_clock::now();
+        loop.Frame(1.0f / 60);
+        loop.Present();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ++frame;
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    }
+    const auto& stats = loop.renderer().stats();
+    state.counters["meshes"] = stats.meshes;
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+    loop.Shutdown();
+}
+BENCHMARK(BM_TableFrame)->Iterations(900)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SphereCollider);
+
+float SphereCollider::worldRadius() const {
+    Vec3 s = transform().lossyScale();
+    return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+
+Vec3 SphereCollider::halfExtents() const {
+    float r = worldRadius();
+    return {r, r, r};
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::CreateShape() const {
+    return std::make_unique<btSphereShape>(worldRadius());
+}
+
+void SphereCollider::Read(const Json& j, LoadContext&) {
+    ReadCommon(j);
+    ReadField(j, "radius", radius);
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/GpuResources.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstdio>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+void FreeMesh(const GpuResources::GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+}
+}  // namespace
+
+GpuResources::GpuResources() {
+    const unsigned char px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuResources::~GpuResources() {
+    for (auto& [ptr, e] : meshes_) {
+        FreeMesh(e.gpu);
+        if (auto m = e.asset.lock()) m->gpuHandle = 0;
+    }
+    for (auto& [ptr, e] : textures_) {
+        glDeleteTextures(1, &e.gpu.id);
+        if (auto t = e.asset.lock()) t->gpuHandle = 0;
+    }
+    glDeleteTextures(1, &white_);
+}
+
+const GpuResources::GpuMesh* GpuResources::MeshFor(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh || mesh->indices.empty()) return nullptr;
+    auto it = meshes_.find(mesh.get());
+    if (it != meshes_.end()) {
+        // A new mesh may live where a freed one did.
+        if (it->second.asset.lock() == mesh) return &it->second.gpu;
+        FreeMesh(it->second.gpu);
+        meshes_.erase(it);
+    }
+    GpuMesh g;
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Mesh::Vertex)),
+                 mesh->vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
+    glBindVertexArray(0);
+    g.indexCount = static_cast<int>(mesh->indices.size());
+    mesh->gpuHandle = g.vao;
+    auto [pos, inserted] = meshes_.emplace(mesh.get(), Entry<Mesh, GpuMesh>{mesh, g});
+    return &pos->second.gpu;
+}
+
+unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex) {
+    if (!tex || tex->width() <= 0 || tex->height() <= 0) return 0;
+    auto it = textures_.find(tex.get());
+    if (it != textures_.end()) {
+        if (it->second.asset.lock() == tex) return it->second.gpu.id;
+        glDeleteTextures(1, &it->second.gpu.id);
+        textures_.erase(it);
+    }
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 tex->pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Bilinear within the nearest mip level: trilinear costs the software rasteriser dearly for
+    // little that shows on a tilted lane.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Floors and walls tile their textures; the UI clamps with its own sampler.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    tex->gpuHandle = id;
+    bool alpha = false;
+    const auto& px = tex->pixels();
+    for (size_t i = 3; i < px.size() && !alpha; i += 4) alpha = px[i] < 250;
+    textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha}});
+    return id;
+}
+
+bool GpuResources::HasAlpha(const std::shared_ptr<Texture>& tex) {
+    if (!TextureFor(tex)) return false;
+    return textures_.find(tex.get())->second.gpu.alpha;
+}
+
+unsigned GpuResources::TextureAt(const std::string& path) {
+    if (path.empty() || missing_.count(path)) return 0;
+    auto it = byPath_.find(path);
+    std::shared_ptr<Texture> tex = it == byPath_.end() ? nullptr : it->second.lock();
+    if (!tex) tex = Resources::Load<Texture>(path);
+    if (!tex) {
+        std::fprintf(stderr, "renderer: no texture \"%s\"\n", path.c_str());
+        missing_.insert(path);
+        return 0;
+    }
+    byPath_[path] = tex;
+    return TextureFor(tex);
+}
+
+void GpuResources::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.asset.expired()) {
+            FreeMesh(it->second.gpu);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.asset.expired()) {
+            glDeleteTextures(1, &it->second.gpu.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = byPath_.begin(); it != byPath_.end();) it = it->second.expired() ? byPath_.erase(it) : std::next(it);
+}
+
+}  // namespace engine

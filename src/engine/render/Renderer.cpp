@@ -1,0 +1,90 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Application.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GpuResources.h"
+#include "engine/render/OverlayRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+namespace {
+constexpr long kSweepEvery = 60;
+}
+
+struct Renderer::Gpu {
+    GpuResources resources;
+    TextRenderer text;
+    SceneRenderer scene;
+    OverlayRenderer overlay;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+bool Renderer::StartGpu(std::string& error) {
+    auto gpu = std::make_unique<Gpu>();
+    if (!gpu->scene.Init(error) || !gpu->overlay.Init(error)) return false;
+    gpu_ = std::move(gpu);
+    return true;
+}
+
+void Renderer::StopGpu() { gpu_.reset(); }
+
+void Renderer::EndFrame() {
+    DrawList2D& list = DrawList2D::Current();
+    stats_ = {};
+    if (gpu_) {
+        int w = Screen::width(), h = Screen::height();
+        gpu_->scene.Draw(gpu_->resources, w, h, stats_);
+        gpu_->overlay.Draw(list, gpu_->resources, gpu_->text, w, h, stats_);
+        gpu_->text.EndFrame();
+        if (++frame_ % kSweepEvery == 0) gpu_->resources.Sweep();
+    }
+    list.Clear();
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int& width, int& height) const {
+    width = height = 0;
+    if (!gpu_) return {};
+    width = Screen::width();
+    height = Screen::height();
+    std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    // GL hands the rows over bottom first.
+    size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = px.data() + static_cast<size_t>(y) * row;
+        uint8_t* b = px.data() + static_cast<size_t>(height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+    return px;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) const {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = ReadPixels(w, h);
+    if (px.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+size_t Renderer::gpuObjectCount() const {
+    return gpu_ ? gpu_->resources.meshCount() + gpu_->resources.textureCount() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Draws each frame after the world has updated: the 3D view of every camera, then the UI's 2D draw
+// list on top. Without a GPU (headless runs, tests) it draws nothing but still empties the draw list
+// every frame, so the list never grows.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/FrameStats.h"
+
+namespace engine {
+
+class Renderer : public System {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    // Starts drawing with the OpenGL ES 3 context current on this thread. False, with the reason in
+    // `error`, when the shaders cannot be built; the renderer then stays without a GPU.
+    bool StartGpu(std::string& error);
+    // Frees every GPU object; call while the context is still current.
+    void StopGpu();
+    bool hasGpu() const { return gpu_ != nullptr; }
+
+    void EndFrame() override;
+
+    // The frame just drawn (before the buffers are swapped), RGBA rows from the top. Empty without a GPU.
+    std::vector<uint8_t> ReadPixels(int& width, int& height) const;
+    // Saves the frame just drawn as a PNG; false without a GPU or when the file cannot be written.
+    bool SaveScreenshot(const std::string& path) const;
+
+    const FrameStats& stats() const { return stats_; }
+    // GPU copies held: meshes + textures (tests check that they are freed).
+    size_t gpuObjectCount() const;
+
+private:
+    struct Gpu;
+    std::unique_ptr<Gpu> gpu_;
+    FrameStats stats_;
+    long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,405 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EffectRenderer.h"
+#include "engine/render/GpuResources.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+const char* kMeshVs = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// uMode: 0 lit, 1 unlit, 2 additive. Texture rows are stored from the top while uv v grows upwards,
+// hence the flip. No discard: it would cost the software rasteriser its early depth test, and
+// see-through surfaces are blended in their own pass anyway.
+const char* kMeshFs = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uMainTex;
+uniform sampler2D uLightMap;
+uniform vec4 uColor;
+uniform vec4 uTiling;
+uniform int uMode;
+uniform bool uHasLightMap;
+uniform float uSpecular;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+out vec4 fragColor;
+void main() {
+    vec2 st = vUv * uTiling.xy + uTiling.zw;
+    vec4 c = texture(uMainTex, vec2(st.x, 1.0 - st.y)) * uColor;
+    if (uHasLightMap) c.rgb *= texture(uLightMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
+    if (uMode == 0) {
+        vec3 v = normalize(uCameraPos - vWorld);
+        vec3 n = normalize(vNormal);
+        n = faceforward(n, -v, n);
+        float diffuse = max(dot(n, uLightDir), 0.0);
+        vec3 h = normalize(uLightDir + v);
+        // Schlick's stand-in for pow(x, 40): the same highlight for a fraction of the work.
+        float x = max(dot(n, h), 0.0);
+        float highlight = x / (40.0 - 39.0 * x) * uSpecular;
+        c.rgb = c.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight;
+    }
+    fragColor = c;
+}
+)";
+
+const char* kQuadVs = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kQuadFs = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * vColor;
+}
+)";
+
+// The inverse transpose of the upper 3x3, so normals stay perpendicular under uneven scale.
+void NormalMatrix(const Mat4& m, float out[9]) {
+    float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
+    float d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
+    float g = m.at(2, 0), h = m.at(2, 1), i = m.at(2, 2);
+    float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+    float det = a * A + b * B + c * C;
+    float s = std::fabs(det) > 1e-12f ? 1.0f / det : 0.0f;
+    // Column-major inverse transpose = the cofactor matrix / det, laid out by columns.
+    float cof[9] = {A, B, C, -(b * i - c * h), a * i - c * g, -(a * h - b * g), b * f - c * e, -(a * f - c * d),
+                    a * e - b * d};
+    for (int k = 0; k < 9; ++k) out[k] = cof[k] * s;
+}
+
+bool Transparent(const Material& m, GpuResources& gpu) {
+    return m.shader == "additive" || m.color.a < 0.999f || gpu.HasAlpha(m.mainTexture());
+}
+
+float Determinant3(const Mat4& m) {
+    return m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+           m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+           m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+}
+
+bool SceneRenderer::Init(std::string& error) {
+    if (!mesh_.Build(kMeshVs, kMeshFs, error) || !quad_.Build(kQuadVs, kQuadFs, error)) return false;
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::Gather() {
+    meshes_.clear();
+    sprites_.clear();
+    effects_.clear();
+    const Light* light = nullptr;
+    GameObject::ForEachLiveObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            Component* comp = c.get();
+            if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+                auto* mf = o.GetComponent<MeshFilter>();
+                if (mr->visible && mr->material && mf && mf->mesh) meshes_.push_back({mr, mf, &o.transform()});
+            } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
+                if (sr->visible && !sr->texturePath.empty()) sprites_.push_back(sr);
+            } else if (auto* fx = dynamic_cast<EffectRenderer*>(comp)) {
+                if (fx->visible) effects_.push_back(fx);
+            } else if (auto* l = dynamic_cast<Light*>(comp)) {
+                if (!light) light = l;
+            }
+        }
+    });
+    if (light) {
+        lightDir_ = -(light->transform().forward().Normalized());
+        lightColor_ = {light->color.r * light->intensity, light->color.g * light->intensity,
+                       light->color.b * light->intensity, 1};
+        ambient_ = light->ambient;
+    } else {
+        // From above the player's shoulder, so the lane is bright and the hole rims throw their edge.
+        Light defaults;
+        lightDir_ = Vec3{0.35f, 1.0f, 0.45f}.Normalized();
+        lightColor_ = {defaults.color.r * defaults.intensity, defaults.color.g * defaults.intensity,
+                       defaults.color.b * defaults.intensity, 1};
+        ambient_ = defaults.ambient;
+    }
+}
+
+void SceneRenderer::Draw(GpuResources& gpu, int width, int height, FrameStats& stats) {
+    Gather();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    std::vector<Camera*> cameras;
+    GameObject::ForEachLiveObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (Camera* c : o.GetComponents<Camera>())
+            if (c->enabled()) cameras.push_back(c);
+    });
+    for (Camera* cam : cameras) DrawCamera(*cam, gpu, stats);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+}
+
+void SceneRenderer::UseMaterial(const Material& m, GpuResources& gpu) {
+    glUniform4f(mesh_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(mesh_.Uniform("uTiling"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glUniform1i(mesh_.Uniform("uMode"), m.shader == "unlit" ? 1 : m.shader == "additive" ? 2 : 0);
+    glUniform1f(mesh_.Uniform("uSpecular"), m.specular);
+    unsigned main = gpu.TextureFor(m.mainTexture());
+    unsigned lightMap = gpu.TextureFor(m.GetTexture(Material::kLightMap));
+    glUniform1i(mesh_.Uniform("uHasLightMap"), lightMap ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, lightMap ? lightMap : gpu.white());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, main ? main : gpu.white());
+}
+
+void SceneRenderer::FlushQuads(unsigned texture, bool additive, FrameStats& stats) {
+    if (quads_.empty()) return;
+    quad_.Use();
+    glUniformMatrix4fv(quad_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
+    glUniform1i(quad_.Uniform("uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(QuadVertex)), quads_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
+    glBindVertexArray(0);
+    quads_.clear();
+    ++stats.drawCalls;
+}
+
+void SceneRenderer::DrawCamera(Camera& cam, GpuResources& gpu, FrameStats& stats) {
+    Rect r = cam.pixelRect();
+    if (r.width < 1 || r.height < 1) return;
+    ++stats.cameras;
+    auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+    auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    viewProj_ = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    Quat rot = cam.transform().rotation();
+    cameraPos_ = cam.transform().position();
+    cameraRight_ = rot * Vec3{1, 0, 0};
+    cameraUp_ = rot * Vec3{0, 1, 0};
+    cameraForward_ = rot * Vec3{0, 0, 1};
+    auto depth = [&](Vec3 p) { return Vec3::Dot(p - cameraPos_, cameraForward_); };
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Meshes wind counter-clockwise seen from outside; the camera's z flip mirrors that on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    mesh_.Use();
+    glUniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
+    glUniform3f(mesh_.Uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
+    glUniform3f(mesh_.Uniform("uLightColor"), lightColor_.r, lightColor_.g, lightColor_.b);
+    glUniform3f(mesh_.Uniform("uAmbient"), ambient_.r, ambient_.g, ambient_.b);
+    glUniform3f(mesh_.Uniform("uCameraPos"), cameraPos_.x, cameraPos_.y, cameraPos_.z);
+    glUniform1i(mesh_.Uniform("uMainTex"), 0);
+    glUniform1i(mesh_.Uniform("uLightMap"), 1);
+
+    // See-through things wait for the opaque scene and are drawn farthest first.
+    struct Later {
+        float depth;
+        int kind;  // 0 mesh, 1 sprite, 2 effect
+        size_t index;
+    };
+    std::vector<Later> later;
+    const Material* current = nullptr;
+    auto drawMesh = [&](const MeshItem& item) {
+        const GpuResources::GpuMesh* g = gpu.MeshFor(item.filter->mesh);
+        if (!g) return;
+        if (item.renderer->material.get() != current) {
+            current = item.renderer->material.get();
+            UseMaterial(*current, gpu);
+        }
+        Mat4 model = item.transform->localToWorldMatrix();
+        // A mirroring scale turns the winding round once more.
+        glFrontFace(Determinant3(model) < 0 ? GL_CCW : GL_CW);
+        float nm[9];
+        NormalMatrix(model, nm);
+        glUniformMatrix4fv(mesh_.Uniform("uModel"), 1, GL_FALSE, model.m);
+        glUniformMatrix3fv(mesh_.Uniform("uNormalMatrix"), 1, GL_FALSE, nm);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.meshes;
+        ++stats.drawCalls;
+    };
+    // Opaque meshes nearest first, so hidden pixels fail the depth test before they are shaded.
+    std::vector<Later> opaque;
+    for (size_t i = 0; i < meshes_.size(); ++i) {
+        Later l{depth(meshes_[i].transform->position()), 0, i};
+        if (Transparent(*meshes_[i].renderer->material, gpu)) later.push_back(l);
+        else opaque.push_back(l);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Later& a, const Later& b) { return a.depth < b.depth; });
+    for (const Later& l : opaque) drawMesh(meshes_[l.index]);
+    glBindVertexArray(0);
+    for (size_t i = 0; i < sprites_.size(); ++i) later.push_back({depth(sprites_[i]->transform().position()), 1, i});
+    for (size_t i = 0; i < effects_.size(); ++i) later.push_back({depth(effects_[i]->transform().position()), 2, i});
+    std::stable_sort(later.begin(), later.end(), [](const Later& a, const Later& b) { return a.depth > b.depth; });
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    // Sprites, particles and trails are seen from either side.
+    glDisable(GL_CULL_FACE);
+    std::vector<EffectRenderer::Particle> particles;
+    std::vector<EffectRenderer::TrailPoint> trail;
+    for (const Later& l : later) {
+        if (l.kind == 0) {
+            const MeshItem& item = meshes_[l.index];
+            bool additive = item.renderer->material->shader == "additive";
+            glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            // Sprites and effects in between switch programs; this one keeps its uniforms meanwhile.
+            mesh_.Use();
+            current = nullptr;
+            glEnable(GL_CULL_FACE);
+            drawMesh(item);
+            glDisable(GL_CULL_FACE);
+            glBindVertexArray(0);
+        } else if (l.kind == 1) {
+            const SpriteRenderer& s = *sprites_[l.index];
+            unsigned tex = gpu.TextureAt(s.texturePath);
+            if (!tex) continue;
+            int frames = std::max(s.frameCount, 1);
+            float u0 = static_cast<float>(s.currentAnimation()) / static_cast<float>(frames);
+            float u1 = static_cast<float>(s.currentAnimation() + 1) / static_cast<float>(frames);
+            Vec3 corner[4];
+            float hx = s.size.x / 2, hy = s.size.y / 2;
+            const Vec2 local[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
+            if (s.billboard) {
+                Vec3 scale = s.transform().lossyScale();
+                Vec3 centre = s.transform().position() + cameraRight_ * (s.offset.x * scale.x) +
+                              cameraUp_ * (s.offset.y * scale.y);
+                for (int k = 0; k < 4; ++k)
+                    corner[k] = centre + cameraRight_ * (local[k].x * scale.x) + cameraUp_ * (local[k].y * scale.y);
+            } else {
+                Mat4 m = s.transform().localToWorldMatrix();
+                for (int k = 0; k < 4; ++k)
+                    corner[k] = m.TransformPoint({s.offset.x + local[k].x, s.offset.y + local[k].y, 0});
+            }
+            const Vec2 uv[4] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+            for (int k : {0, 1, 2, 0, 2, 3}) quads_.push_back({corner[k], uv[k], s.color});
+            ++stats.sprites;
+            FlushQuads(tex, false, stats);
+        } else {
+            const EffectRenderer& fx = *effects_[l.index];
+            const Material* m = fx.material.get();
+            unsigned tex = m ? gpu.TextureFor(m->mainTexture()) : 0;
+            bool additive = !m || m->shader == "additive";
+            Color tint = m ? m->color : Color::White();
+            particles.clear();
+            trail.clear();
+            fx.CollectParticles(particles);
+            fx.CollectTrail(trail);
+            for (const auto& p : particles) {
+                float c = std::cos(p.rotation * kDeg2Rad), sn = std::sin(p.rotation * kDeg2Rad);
+                Vec3 right = (cameraRight_ * c + cameraUp_ * sn) * (p.size / 2);
+                Vec3 up = (cameraUp_ * c - cameraRight_ * sn) * (p.size / 2);
+                Vec3 q[4] = {p.position - right + up, p.position + right + up, p.position + right - up,
+                             p.position - right - up};
+                const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int k : {0, 1, 2, 0, 2, 3}) quads_.push_back({q[k], uv[k], p.color * tint});
+            }
+            for (size_t i = 0; i + 1 < trail.size(); ++i) {
+                auto side = [&](size_t j) {
+                    Vec3 along = trail[std::min(j + 1, trail.size() - 1)].position - trail[j > 0 ? j - 1 : 0].position;
+                    Vec3 toEye = cameraPos_ - trail[j].position;
+                    return Vec3::Cross(along, toEye).Normalized() * (trail[j].width / 2);
+                };
+                float v0 = static_cast<float>(i) / static_cast<float>(trail.size() - 1);
+                float v1 = static_cast<float>(i + 1) / static_cast<float>(trail.size() - 1);
+                Vec3 s0 = side(i), s1 = side(i + 1);
+                QuadVertex a{trail[i].position - s0, {0, v0}, trail[i].color * tint};
+                QuadVertex b{trail[i].position + s0, {1, v0}, trail[i].color * tint};
+                QuadVertex c{trail[i + 1].position + s1, {1, v1}, trail[i + 1].color * tint};
+                QuadVertex d{trail[i + 1].position - s1, {0, v1}, trail[i + 1].color * tint};
+                quads_.insert(quads_.end(), {a, b, c, a, c, d});
+            }
+            if (!quads_.empty()) ++stats.effects;
+            FlushQuads(tex ? tex : gpu.white(), additive, stats);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the 3D scene for every active camera: the window is cleared to black, each camera clears and
+// draws inside its viewport rectangle. Opaque meshes first, lit by one directional light and ambient
+// per pixel; then everything see-through (blended or additive meshes, sprites, particles, trails),
+// farthest first.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/GlProgram.h"
+
+namespace engine {
+
+class Camera;
+class EffectRenderer;
+class GpuResources;
+class Material;
+class MeshFilter;
+class MeshRenderer;
+class SpriteRenderer;
+class Transform;
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool Init(std::string& error);
+    void Draw(GpuResources& gpu, int width, int height, FrameStats& stats);
+
+private:
+    struct QuadVertex {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+    };
+    struct MeshItem {
+        const MeshRenderer* renderer;
+        const MeshFilter* filter;
+        const Transform* transform;
+    };
+    void Gather();
+    void DrawCamera(Camera& cam, GpuResources& gpu, FrameStats& stats);
+    void UseMaterial(const Material& m, GpuResources& gpu);
+    void FlushQuads(unsigned texture, bool additive, FrameStats& stats);
+
+    std::vector<MeshItem> meshes_;
+    std::vector<const SpriteRenderer*> sprites_;
+    std::vector<const EffectRenderer*> effects_;
+    Vec3 lightDir_;  // towards the light
+    Color lightColor_, ambient_;
+
+    GlProgram mesh_;
+    GlProgram quad_;
+    unsigned quadVao_ = 0, quadVbo_ = 0;
+    std::vector<QuadVertex> quads_;
+    Mat4 viewProj_;
+    Vec3 cameraPos_, cameraRight_, cameraUp_, cameraForward_;
+};
+
+}  // namespace engine

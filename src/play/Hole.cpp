@@ -1,0 +1,100 @@
+#include "play/Hole.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "play/Ball.h"
+#include "play/BallManager.h"
+#include "play/BonusManager.h"
+#include "play/CameraLogic.h"
+#include "play/ScoreManager.h"
+#include "play/Table.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(Hole);
+
+namespace {
+template <typename T>
+T* FindComponent(const char* objectName) {
+    engine::GameObject* o = engine::GameObject::Find(objectName);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void Hole::Read(const engine::Json& j, engine::LoadContext&) {
+    engine::ReadField(j, "points", points);
+    engine::ReadField(j, "index", index);
+    engine::ReadField(j, "waitDelay", waitDelay);
+}
+
+void Hole::Awake() {
+    table = FindComponent<Table>("Table");
+    ballManager = FindComponent<BallManager>("BallManager");
+    bonusManager = FindComponent<BonusManager>("BonusManager");
+    cameraLogic = FindComponent<CameraLogic>("Main Camera");
+}
+
+void Hole::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& obj = other.gameObject();
+    if (!obj.CompareTag("Ball")) return;
+    Ball* ball = obj.GetComponent<Ball>();
+    if (!ball || !ball->IsActive()) return;
+    if (points <= -2) {
+        ball->HideBall();
+        ball->DisableActive();
+        return;
+    }
+    // Another hole has registered this throw already.
+    if (!ball->CanBeLaunched()) return;
+
+    bool extra = bonusManager && bonusManager->IsBallBonus(index);
+    if (extra) {
+        if (ballManager) {
+            ballManager->StopSlowMotion();
+            ballManager->AddTotalBalls();
+        }
+        if (cameraLogic) cameraLogic->SetTarget(nullptr);
+        ball->HideBall();
+        ball->DisableActive();
+    } else {
+        ball->DisableLaunch();
+    }
+    // Before the points, so a multiplier bonus on this hole already counts for them.
+    bool bonus = bonusManager && bonusManager->BonusEarned(index);
+    ball->PlayEnterHoleSfx();
+    ScoreManager::AddScore(points);
+    if (bonusManager) {
+        if (points == 50) bonusManager->Register50();
+        else if (points == 100) bonusManager->Register100();
+    }
+    if (ballManager) StartRoutine(ballManager->RegisterScore());
+
+    if (!extra && !bonus) {
+        if (table) table->PlayScoreSfx(points);
+    } else {
+        if (cameraLogic) cameraLogic->Shake();
+        if (table && bonusManager) {
+            if (bonusManager->IsOnFire()) {
+                table->EmitParticles(1);
+                table->StartFire();
+            }
+            if (bonusManager->IsBurningUp()) {
+                table->EmitParticles(1);
+                table->StartBurningUp();
+                table->PlayExplosion();
+            }
+        }
+    }
+    // An extra ball is back among the balls left already and may be thrown again before the sink
+    // delay is over; sinking it then would take the new throw off the table.
+    if (!extra) StartRoutine(Sink(ball));
+}
+
+engine::Routine Hole::Sink(Ball* ball) {
+    co_await engine::WaitForSeconds(waitDelay);
+    ball->HideBall();
+    ball->DisableActive();
+}
+
+}  // namespace pellark

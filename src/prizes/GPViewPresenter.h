@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/ImageViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+
+namespace pellark {
+
+// The games-played panel: the count, the next milestone and its reward. One panel serves the
+// games-played menu and the reward menu; each menu reveals its own title.
+class GPViewPresenter : public ScreenViewPresenter {
+public:
+    ImageViewPresenter* BackgroundBlackImage = nullptr;
+    ImageViewPresenter* BackgroundImage = nullptr;
+    ImageViewPresenter* HorizontalRuleImage = nullptr;
+    ImageViewPresenter* TitleGamesPlayedImage = nullptr;
+    ImageViewPresenter* TitleExtraTicketsImage = nullptr;
+    ImageViewPresenter* TitleNewBallImage = nullptr;
+    ImageViewPresenter* TitleNewPrizeImage = nullptr;
+    ButtonViewPresenter* ResumeButton = nullptr;
+    ImageViewPresenter* LogoImage = nullptr;
+    ImageViewPresenter* GPImage = nullptr;
+    ImageViewPresenter* GPBoxImage = nullptr;
+    LabelViewPresenter* GPDataText = nullptr;
+    LabelViewPresenter* NextText = nullptr;
+    ImageViewPresenter* NextBoxImage = nullptr;
+    LabelViewPresenter* NextDataText = nullptr;
+    LabelViewPresenter* RewardText = nullptr;
+    ImageViewPresenter* RewardBoxImage = nullptr;
+    ImageViewPresenter* RewardIconImage = nullptr;
+    ImageViewPresenter* RewardTicketIconImage = nullptr;
+    ImageViewPresenter* RewardLockImage = nullptr;
+    LabelViewPresenter* NumTicketsData = nullptr;
+
+    // The four titles stay hidden; the menus show the one that applies.
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,9 @@
+#include "prizes/PrizesBallsViewPresenter.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(PrizesBallsViewPresenter);
+
+}  // namespace pellark

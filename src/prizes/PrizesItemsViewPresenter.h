@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/ImageViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+#include "ui/ScrollViewPresenter.h"
+
+namespace engine {
+class UIParticleEffect;
+}
+
+namespace pellark {
+
+// The panel of one item list: the scroll view that holds the cells and the way back.
+class PrizesItemsViewPresenter : public ScreenViewPresenter {
+public:
+    ImageViewPresenter* BackgroundImage = nullptr;
+    ImageViewPresenter* BlockerBottomImage = nullptr;
+    ImageViewPresenter* BlockerTopImage = nullptr;
+    ImageViewPresenter* BackgroundLogoImage = nullptr;  // optional
+    ScrollViewPresenter* ScrollView = nullptr;
+    ImageViewPresenter* BottomMenuImage = nullptr;
+    ImageViewPresenter* DividerImage = nullptr;
+    ButtonViewPresenter* BackButton = nullptr;
+    engine::UIParticleEffect* Particles = nullptr;  // optional
+
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/ImageViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+
+namespace pellark {
+
+// The widgets of one item-list cell. Show reveals only the cell and its icon box; the cell's state
+// then reveals what it needs.
+class PrizesListCellViewPresenter : public ScreenViewPresenter {
+public:
+    ImageViewPresenter* CellBackgroundImage = nullptr;
+    ButtonViewPresenter* IconButton = nullptr;  // its first image is the item's icon
+    ButtonViewPresenter* UseButton = nullptr;
+    LabelViewPresenter* NumText = nullptr;
+    ImageViewPresenter* IconBoxImage = nullptr;
+    ImageViewPresenter* SelectedImage = nullptr;
+    ImageViewPresenter* GPImage = nullptr;
+    ImageViewPresenter* LockImage = nullptr;
+    ImageViewPresenter* FreeTicketsImage = nullptr;
+    LabelViewPresenter* FreeTicketsText = nullptr;
+    ButtonViewPresenter* FreeTicketsButton = nullptr;
+
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace pellark {
+
+// The ticket strip of the front end: a body that looks like a button and the ticket total.
+class CurrencyBarViewPresenter : public ScreenViewPresenter {
+public:
+    ButtonViewPresenter* CurrencyBarButton = nullptr;
+    LabelViewPresenter* NumTicketsText = nullptr;
+
+    CurrencyBarViewPresenter() : ScreenViewPresenter(OnStart::Show) {}
+
+    // The label follows the group it shares with the body, so only the body is switched.
+    void Show(bool show) override;
+    void SetText(const std::string& val);
+    engine::RectTransform* GetRectTransform() const { return _rectTransform; }
+
+    void Awake() override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+private:
+    engine::RectTransform* _rectTransform = nullptr;
+};
+
+}  // namespace pellark

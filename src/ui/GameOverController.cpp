@@ -1,0 +1,141 @@
+#include "ui/GameOverController.h"
+
+#include <string>
+
+#include "app/GameFlow.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "online/AdInterstitial.h"
+#include "online/Analytics.h"
+#include "online/GooglePlay.h"
+#include "persist/PlayerPrefsManager.h"
+#include "platform/NativeSide.h"
+#include "play/BallManager.h"
+#include "play/ScoreManager.h"
+#include "ui/GameOverViewPresenter.h"
+#include "ui/NumberFormat.h"
+#include "ui/ScreenLoader.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(GameOverController);
+
+namespace {
+void PlaySelect() {
+    if (GameFlow::instance) GameFlow::instance->PlaySelectSfx();
+}
+void SetText(LabelViewPresenter* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+}  // namespace
+
+void GameOverController::Awake() {
+    GameController::Awake();
+    _instance = this;
+}
+
+void GameOverController::OnDestroy() {
+    GameController::OnDestroy();
+    _wiring.DisconnectAll();
+    StopListeningToBallManager();
+    if (_instance == this) _instance = nullptr;
+}
+
+engine::Routine GameOverController::LoadAssets() {
+    co_await ScreenLoader::Load(*this, PANEL, _gameOverViewPresenter);
+    if (!_gameOverViewPresenter) co_return;
+    GameOverViewPresenter* p = _gameOverViewPresenter;
+    auto* self = static_cast<GameController*>(this);
+    _wiring.Connect(p->MainMenuButton, self, &GameController::MainMenu);
+    _wiring.Connect(p->RestartButton, self, &GameController::Restart);
+    _wiring.Connect(p->FacebookButton, this, &GameOverController::Facebook);
+    _wiring.Connect(p->GooglePlayButton, this, &GameOverController::GooglePlayHandler);
+    if (AdInterstitial* ads = AdInterstitial::instance)
+        _wiring.Connect(*ads, ads->VideoRewarded, this, &GameOverController::OnVideoRewarded);
+}
+
+void GameOverController::UnloadAssets() {
+    if (_gameOverViewPresenter) {
+        _wiring.DisconnectAll();
+        _gameOverViewPresenter = nullptr;
+    }
+    StopListeningToBallManager();
+}
+
+ViewPresenter* GameOverController::GetViewPresenter() const { return _gameOverViewPresenter; }
+
+void GameOverController::StopListeningToBallManager() {
+    // The rack's notification outlives each rack, so the old subscription goes before a new one is made.
+    if (_listeningToBallManager) BallManager::GameOver.Unsubscribe(this, &GameOverController::OnGameOver);
+    _listeningToBallManager = false;
+}
+
+void GameOverController::OnMainGameLoaded(const void*, const engine::EventArgs&) {
+    StopListeningToBallManager();
+    engine::GameObject* rack = engine::GameObject::Find("BallManager");
+    _ballManager.Reset(rack ? rack->GetComponent<BallManager>() : nullptr);
+    if (!_ballManager) return;
+    BallManager::GameOver.Subscribe(this, &GameOverController::OnGameOver);
+    _listeningToBallManager = true;
+}
+
+void GameOverController::HandleMultiplier() {
+    GameOverViewPresenter* p = _gameOverViewPresenter;
+    if (!p) return;
+    if (p->MultiplierBoxImage) p->MultiplierBoxImage->Show(true);
+    if (p->MultiplierXText) p->MultiplierXText->Show(true);
+    if (p->MultiplierText) {
+        p->MultiplierText->Show(true);
+        p->MultiplierText->SetText(std::to_string(TICKET_MULTIPLIER));
+    }
+    if (p->MultiplierDataText) {
+        p->MultiplierDataText->Show(true);
+        p->MultiplierDataText->SetText(FormatN0(ScoreManager::GetCurrentGameTickets()));
+    }
+}
+
+void GameOverController::SetNumTotalTickets() {
+    if (_gameOverViewPresenter) SetText(_gameOverViewPresenter->TotalTicketsDataText, FormatN0(ScoreManager::GetTickets()));
+}
+
+void GameOverController::OnGameOver(const void*, const engine::EventArgs&) {
+    if (GameOverViewPresenter* p = _gameOverViewPresenter) {
+        SetText(p->ScoreDataText, FormatN0(ScoreManager::GetScore()));
+        SetText(p->HighScoreDataText, FormatN0(ScoreManager::GetHighScore()));
+        SetText(p->TicketsDataText, "= " + FormatN0(ScoreManager::GetFinalGameTickets()));
+        SetNumTotalTickets();
+    }
+    ReportGame();
+}
+
+void GameOverController::ReportGame() const {
+    if (engine::Application::platform() == engine::RuntimePlatform::Android)
+        Analytics::TrackScreen("[Android] PLK - GameOverScreen");
+    else if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer)
+        Analytics::TrackScreen("[iOS] PLK - GameOverScreen");
+    Analytics::SetUserProperty(Analytics::DIMENSION::GAMES_PLAYED, std::to_string(ScoreManager::GetGamesPlayed()));
+    Analytics::SetUserProperty(Analytics::DIMENSION::TABLE, PlayerPrefsManager::GetSafeString(PlayerPrefsManager::TABLE_TEXTURE));
+    Analytics::SetUserProperty(Analytics::DIMENSION::BALL, PlayerPrefsManager::GetSafeString(PlayerPrefsManager::BALL_TEXTURE));
+    Analytics::SetCustomMetric(Analytics::METRIC::SCORE, std::to_string(ScoreManager::GetScore()));
+    Analytics::SetCustomMetric(Analytics::METRIC::TICKETS, std::to_string(ScoreManager::GetCurrentGameTickets()));
+    Analytics::LogEvent("Game", "Complete", "", 0);
+}
+
+void GameOverController::OnVideoRewarded(const void*, const engine::EventArgs&) { SetNumTotalTickets(); }
+
+// Only the Android native side has the social and game-service windows. No social SDK is linked in
+// this build, so the player is never logged in and the logged-out window is the one offered.
+void GameOverController::Facebook(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    if (engine::Application::platform() == engine::RuntimePlatform::Android)
+        platform::NativeSide::Active().FacebookShowWindow(false);
+}
+
+void GameOverController::GooglePlayHandler(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    if (engine::Application::platform() == engine::RuntimePlatform::Android)
+        platform::NativeSide::Active().GooglePlayShowWindow(GooglePlay::IsSignedIn());
+}
+
+}  // namespace pellark

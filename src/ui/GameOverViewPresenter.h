@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/ImageViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+
+namespace pellark {
+
+// The game-over screen: score, high score, the game's tickets with the multiplier line, the new
+// total, and the social, game-service, main-menu and restart buttons.
+class GameOverViewPresenter : public ScreenViewPresenter {
+public:
+    ImageViewPresenter* BackgroundBlackImage = nullptr;
+    ImageViewPresenter* BackgroundImage = nullptr;
+    ImageViewPresenter* HorizontalRuleImage = nullptr;
+    ImageViewPresenter* TitleImage = nullptr;
+    ImageViewPresenter* LogoImage = nullptr;
+    LabelViewPresenter* ScoreText = nullptr;
+    ImageViewPresenter* ScoreBoxImage = nullptr;
+    LabelViewPresenter* ScoreDataText = nullptr;
+    LabelViewPresenter* HighScoreText = nullptr;
+    ImageViewPresenter* HighScoreBoxImage = nullptr;
+    LabelViewPresenter* HighScoreDataText = nullptr;
+    LabelViewPresenter* TicketsText = nullptr;
+    ImageViewPresenter* TicketsBoxImage = nullptr;
+    LabelViewPresenter* TicketsDataText = nullptr;
+    LabelViewPresenter* TotalTicketsText = nullptr;
+    ImageViewPresenter* TotalTicketsBoxImage = nullptr;
+    LabelViewPresenter* TotalTicketsDataText = nullptr;
+    ImageViewPresenter* MultiplierBoxImage = nullptr;
+    LabelViewPresenter* MultiplierDataText = nullptr;
+    LabelViewPresenter* MultiplierXText = nullptr;
+    LabelViewPresenter* MultiplierText = nullptr;
+    ButtonViewPresenter* FacebookButton = nullptr;
+    ButtonViewPresenter* GooglePlayButton = nullptr;  // optional
+    ImageViewPresenter* BottomMenuImage = nullptr;
+    ButtonViewPresenter* MainMenuButton = nullptr;
+    ImageViewPresenter* BottomDividerImage = nullptr;
+    ButtonViewPresenter* RestartButton = nullptr;
+
+    // The multiplier line stays hidden here; the controller reveals it once the screen is up.
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,103 @@
+#include "ui/HudController.h"
+
+#include "app/GameAssets.h"
+#include "app/GameFlow.h"
+#include "app/LoadManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "persist/PlayerPrefsManager.h"
+#include "play/BallManager.h"
+#include "play/ScoreManager.h"
+#include "ui/HudViewPresenter.h"
+#include "ui/NumberFormat.h"
+#include "ui/ScreenLoader.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(HudController);
+
+namespace {
+void PlaySelect() {
+    if (GameFlow::instance) GameFlow::instance->PlaySelectSfx();
+}
+engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+}  // namespace
+
+void HudController::Awake() {
+    _instance = this;
+    _gameAssets = gameObject().GetComponentInParent<GameAssets>();
+    if (LoadManager::instance)
+        _loaderWiring.Connect(*LoadManager::instance, LoadManager::instance->MainGameLoaded, this,
+                              &HudController::OnMainGameLoaded);
+}
+
+void HudController::OnDestroy() {
+    _wiring.DisconnectAll();
+    _loaderWiring.DisconnectAll();
+    StopListeningToBallManager();
+    if (_instance == this) _instance = nullptr;
+}
+
+engine::Routine HudController::LoadAssets() {
+    co_await ScreenLoader::Load(*this, PANEL, _hudViewPresenter);
+    if (!_hudViewPresenter) co_return;
+    _wiring.Connect(_hudViewPresenter->GPButton, this, &HudController::GP);
+    _wiring.Connect(_hudViewPresenter->PauseButton, this, &HudController::Pause);
+    if (_hudViewPresenter->ScoreText) _hudViewPresenter->ScoreText->Show(false);
+}
+
+void HudController::UnloadAssets() {
+    if (_hudViewPresenter) {
+        _wiring.DisconnectAll();
+        _hudViewPresenter = nullptr;
+    }
+    _loaderWiring.DisconnectAll();
+    StopListeningToBallManager();
+}
+
+ViewPresenter* HudController::GetViewPresenter() const { return _hudViewPresenter; }
+
+void HudController::StopListeningToBallManager() {
+    // The rack's notification outlives each rack, so the old subscription goes before a new one is made.
+    if (_listeningToBallManager) BallManager::RegisteredScore.Unsubscribe(this, &HudController::OnRegisteredScore);
+    _listeningToBallManager = false;
+}
+
+engine::Color HudController::ScoreColor(const std::string& tableTexture) {
+    if (tableTexture == "Sports") return Rgb(10, 252, 1);
+    if (tableTexture == "Pirate") return Rgb(255, 252, 0);
+    if (tableTexture == "Quorvane") return Rgb(255, 255, 255);
+    return Rgb(220, 220, 220);
+}
+
+void HudController::OnMainGameLoaded(const void*, const engine::EventArgs&) {
+    StopListeningToBallManager();
+    engine::GameObject* rack = engine::GameObject::Find("BallManager");
+    _ballManager.Reset(rack ? rack->GetComponent<BallManager>() : nullptr);
+    if (_ballManager) {
+        BallManager::RegisteredScore.Subscribe(this, &HudController::OnRegisteredScore);
+        _listeningToBallManager = true;
+    }
+    if (!_hudViewPresenter || !_hudViewPresenter->ScoreText) return;
+    LabelViewPresenter* label = _hudViewPresenter->ScoreText;
+    label->SetColor(ScoreColor(PlayerPrefsManager::GetSafeString(PlayerPrefsManager::TABLE_TEXTURE)));
+    label->Show(false);
+    label->SetText("Score: 0");
+}
+
+void HudController::OnRegisteredScore(const void*, const engine::EventArgs&) {
+    if (_hudViewPresenter && _hudViewPresenter->ScoreText)
+        _hudViewPresenter->ScoreText->SetText("Score: " + FormatN0(ScoreManager::GetScore()));
+}
+
+void HudController::GP(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    if (_gameAssets) _gameAssets->ShowGPMenu();
+}
+
+void HudController::Pause(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    if (_gameAssets) _gameAssets->ShowPauseMenu();
+}
+
+}  // namespace pellark

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+
+namespace pellark {
+
+// The HUD: games-played button, pause button and the running score. It starts as the panel made it;
+// the view stack shows and hides it.
+class HudViewPresenter : public ScreenViewPresenter {
+public:
+    ButtonViewPresenter* GPButton = nullptr;
+    ButtonViewPresenter* PauseButton = nullptr;
+    LabelViewPresenter* ScoreText = nullptr;
+
+    HudViewPresenter() : ScreenViewPresenter(OnStart::Leave) {}
+
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,65 @@
+#include "ui/InfoOverlayController.h"
+
+#include "app/GameFlow.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "pellark/AssetPaths.h"
+#include "pellark/BuildSettings.h"
+#include "platform/NativeMessage.h"
+#include "platform/NativeSide.h"
+#include "ui/InfoOverlayViewPresenter.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(InfoOverlayController);
+
+namespace {
+void PlaySelect() {
+    if (GameFlow::instance) GameFlow::instance->PlaySelectSfx();
+}
+
+void OpenUrl(const std::string& url) {
+    platform::NativeSide::Active().Call(InfoOverlayController::OPEN_URL, {url, url});
+}
+}  // namespace
+
+void InfoOverlayController::Awake() {
+    _infoOverlayViewPresenter = gameObject().GetComponentInChildren<InfoOverlayViewPresenter>(true);
+    if (InfoOverlayViewPresenter* p = _infoOverlayViewPresenter) {
+        _wiring.Connect(p->FanPageButton, this, &InfoOverlayController::FanPage);
+        _wiring.Connect(p->MoreGamesButton, this, &InfoOverlayController::MoreGames);
+        _wiring.Connect(p->WebsiteButton, this, &InfoOverlayController::Website);
+    }
+}
+
+// The label finds its text widget when it wakes, which may be after this controller did.
+void InfoOverlayController::Start() {
+    if (_infoOverlayViewPresenter && _infoOverlayViewPresenter->VersionText)
+        _infoOverlayViewPresenter->VersionText->SetText(build::VERSION);
+}
+
+void InfoOverlayController::OnDestroy() { _wiring.DisconnectAll(); }
+
+ViewPresenter* InfoOverlayController::GetViewPresenter() const { return _infoOverlayViewPresenter; }
+
+void InfoOverlayController::FanPage(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    // The native-message receiver owns the fan page: the social network's app when installed, else its site.
+    if (engine::GameObject* handler = engine::GameObject::Find(platform::NativeMessage::NATIVE_HANDLER))
+        handler->SendMessage(platform::NativeMessage::FACEBOOK_VISIT_FANPAGE);
+}
+
+void InfoOverlayController::MoreGames(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    OpenUrl(MoreGamesUrl());
+}
+
+void InfoOverlayController::Website(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    OpenUrl(build::WEBSITE_URL);
+}
+
+std::string InfoOverlayController::MoreGamesUrl() { return build::WEBSITE_URL; }
+
+}  // namespace pellark

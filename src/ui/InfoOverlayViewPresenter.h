@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/ImageViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+
+namespace pellark {
+
+// The information overlay of the main menu: the version and three links, part of the front-end scene.
+class InfoOverlayViewPresenter : public ScreenViewPresenter {
+public:
+    ImageViewPresenter* BlockerImage = nullptr;
+    ImageViewPresenter* BackgroundImage = nullptr;
+    LabelViewPresenter* TitleText = nullptr;
+    LabelViewPresenter* VersionText = nullptr;
+    ImageViewPresenter* LineImage = nullptr;
+    ButtonViewPresenter* FanPageButton = nullptr;
+    ButtonViewPresenter* MoreGamesButton = nullptr;
+    ButtonViewPresenter* WebsiteButton = nullptr;
+
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/ImageViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+#include "ui/ToggleViewPresenter.h"
+
+namespace engine {
+class UIParticleEffect;
+}
+
+namespace pellark {
+
+// The main menu panel. The Rate button and the information toggle share one slot; the controller's
+// Setup decides which of the two is seen.
+class MainMenuViewPresenter : public ScreenViewPresenter {
+public:
+    ImageViewPresenter* BackgroundImage = nullptr;
+    ImageViewPresenter* BlockerTopImage = nullptr;
+    ImageViewPresenter* BlockerBottomImage = nullptr;
+    ImageViewPresenter* BottomMenuImage = nullptr;
+    ImageViewPresenter* BottomMenuDivider1Image = nullptr;
+    ImageViewPresenter* BottomMenuDivider2Image = nullptr;
+    ImageViewPresenter* LogoImage = nullptr;
+    ImageViewPresenter* LogoBackingImage = nullptr;  // optional
+    ButtonViewPresenter* PlayButton = nullptr;
+    ButtonViewPresenter* PrizesButton = nullptr;
+    ButtonViewPresenter* RateButton = nullptr;
+    ToggleViewPresenter* InfoToggle = nullptr;
+    ToggleViewPresenter* AudioToggle = nullptr;
+    ButtonViewPresenter* SocialGooglePlayButton = nullptr;  // optional
+    engine::UIParticleEffect* Particles = nullptr;          // optional
+
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

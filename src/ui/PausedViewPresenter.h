@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Json.h"
+#include "ui/ButtonViewPresenter.h"
+#include "ui/ImageViewPresenter.h"
+#include "ui/LabelViewPresenter.h"
+#include "ui/ScreenViewPresenter.h"
+#include "ui/ScrollBarViewPresenter.h"
+#include "ui/ToggleViewPresenter.h"
+
+namespace pellark {
+
+// The pause screen: resume, main menu, restart, prizes, the sound and tilt switches and the throw
+// sensitivity slider.
+class PausedViewPresenter : public ScreenViewPresenter {
+public:
+    ImageViewPresenter* BackgroundBlackImage = nullptr;
+    ImageViewPresenter* BackgroundImage = nullptr;
+    ImageViewPresenter* HorizontalRuleImage = nullptr;
+    ImageViewPresenter* TitleImage = nullptr;
+    ButtonViewPresenter* ResumeButton = nullptr;
+    ButtonViewPresenter* PrizesButton = nullptr;
+    ToggleViewPresenter* AudioToggle = nullptr;
+    ToggleViewPresenter* TiltToggle = nullptr;
+    LabelViewPresenter* SensivitiySliderText = nullptr;
+    ImageViewPresenter* SensitivitySliderBackgroundImage = nullptr;
+    ScrollBarViewPresenter* SensitivityScrollBar = nullptr;
+    ImageViewPresenter* BottomMenuImage = nullptr;
+    ImageViewPresenter* BottomDividerImage = nullptr;
+    ButtonViewPresenter* MainMenuButton = nullptr;
+    ButtonViewPresenter* RestartButton = nullptr;
+
+    void Show(bool show) override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+};
+
+}  // namespace pellark

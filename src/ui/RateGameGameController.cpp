@@ -1,0 +1,29 @@
+#include "ui/RateGameGameController.h"
+
+#include "app/LoadManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "play/MainGame.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(RateGameGameController);
+
+void RateGameGameController::Awake() {
+    if (!LoadManager::instance) return;
+    LoadManager::instance->MainGameLoaded.Subscribe(this, &RateGameGameController::OnMainGameLoaded);
+    _subscribedToLoader = true;
+}
+
+void RateGameGameController::OnDestroy() {
+    if (_subscribedToLoader && LoadManager::instance)
+        LoadManager::instance->MainGameLoaded.Unsubscribe(this, &RateGameGameController::OnMainGameLoaded);
+    _subscribedToLoader = false;
+}
+
+void RateGameGameController::OnMainGameLoaded(const void*, const engine::EventArgs&) {
+    engine::GameObject* game = engine::GameObject::Find("Game");
+    _mainGame.Reset(game ? game->GetComponent<MainGame>() : nullptr);
+}
+
+}  // namespace pellark

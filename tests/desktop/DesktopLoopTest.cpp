@@ -1,0 +1,127 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Window.h"
+#include "main/DesktopLoop.h"
+
+namespace pellark::test {
+namespace {
+
+// Writes down the application callbacks it gets.
+class LifeProbe : public engine::Component {
+public:
+    std::vector<bool> pauses, focuses;
+    void OnApplicationPause(bool p) override { pauses.push_back(p); }
+    void OnApplicationFocus(bool f) override { focuses.push_back(f); }
+};
+
+void Push(Uint32 type, Uint8 windowEvent, Uint32 windowId) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    e.window.windowID = windowId;
+    SDL_PushEvent(&e);
+}
+
+class DesktopLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.dataDir = data.path().string();
+        loop = std::make_unique<DesktopLoop>(options);
+        std::string error;
+        ASSERT_TRUE(loop->Start(error)) << error;
+        auto* scene = loop->session().world().scenes().CreateScene("Probe");
+        auto* o = engine::GameObject::Create("Probe", scene);
+        probe = o->AddComponent<LifeProbe>();
+        loop->session().world().Awake(*o);
+    }
+    void TearDown() override { loop.reset(); }
+    bool Frame() {
+        bool more = loop->Frame(1.0f / 60);
+        loop->Present();
+        return more;
+    }
+
+    TempDir data;
+    Options options;
+    std::unique_ptr<DesktopLoop> loop;
+    LifeProbe* probe = nullptr;
+};
+
+TEST_F(DesktopLoopTest, ClosingTheWindowRunsThePauseCallbacksOnce) {
+    EXPECT_TRUE(Frame());
+    Push(SDL_QUIT, 0, 0);
+    EXPECT_FALSE(Frame());
+    EXPECT_TRUE(probe->pauses.empty());
+    loop->Shutdown();
+    loop->Shutdown();
+    EXPECT_EQ(probe->pauses, std::vector<bool>{true});
+    EXPECT_EQ(probe->focuses, std::vector<bool>{false});
+}
+
+TEST_F(DesktopLoopTest, MinimisingPausesAndRestoringResumes) {
+    unsigned id = loop->window().id();
+    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, id);
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(probe->pauses, std::vector<bool>{true});
+    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, id);
+    Frame();
+    EXPECT_EQ(probe->pauses.size(), 1u);
+    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, id);
+    Frame();
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(probe->focuses, (std::vector<bool>{false, true}));
+    loop->Shutdown();
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(DesktopLoopTest, AMousePressInTheWindowBeginsATouchAtTheFlippedPosition) {
+    // The X server reports the real pointer too; put it where the press will be.
+    SDL_WarpMouseInWindow(loop->window().handle(), 100, 900);
+    for (int i = 0; i < 5; ++i) Frame();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 900;
+    e.button.windowID = loop->window().id();
+    SDL_PushEvent(&e);
+    Frame();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(engine::Input::GetTouch(0).position, engine::Vec2(100, static_cast<float>(engine::Screen::height() - 900)));
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+}
+
+TEST_F(DesktopLoopTest, TheScreenSizeFollowsTheWindow) {
+    Frame();
+    EXPECT_EQ(engine::Screen::width(), 640);
+    EXPECT_EQ(engine::Screen::height(), 960);
+    SDL_SetWindowSize(loop->window().handle(), 480, 800);
+    for (int i = 0; i < 60 && engine::Screen::width() != 480; ++i) Frame();
+    int w = 0, h = 0;
+    loop->window().DrawableSize(w, h);
+    EXPECT_EQ(engine::Screen::width(), w);
+    EXPECT_EQ(engine::Screen::height(), h);
+    EXPECT_EQ(w, 480);
+    int pw = 0, ph = 0;
+    EXPECT_FALSE(loop->renderer().ReadPixels(pw, ph).empty());
+    EXPECT_EQ(pw, 480);
+    EXPECT_EQ(ph, 800);
+}
+
+TEST_F(DesktopLoopTest, FrameTimesAreClampedSoAStallDoesNotJump) {
+    float before = engine::Time::unscaledTime();
+    loop->Frame(3.0f);
+    loop->Present();
+    EXPECT_NEAR(engine::Time::unscaledTime() - before, DesktopLoop::kMaxFrameTime, 1e-5f);
+}
+
+}  // namespace
+}  // namespace pellark::test

@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <string>
+
+#include "InGameFixture.h"
+#include "engine/prefs/Prefs.h"
+#include "persist/PlayerPrefsManager.h"
+#include "ui/CurrencyBarController.h"
+#include "ui/CurrencyBarViewPresenter.h"
+#include "ui/NumberFormat.h"
+
+using namespace pellark;
+using pellark::test::InGameTest;
+using pellark::test::TestWorld;
+
+namespace {
+
+template <typename T>
+bool Contains(const std::vector<T>& v, const T& x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// Two games played, a high score of 300 and 40 tickets saved.
+class GameOverTest : public InGameTest {
+protected:
+    explicit GameOverTest(TestWorld::Config c = {}) : InGameTest(c) {}
+    void BeforeFirstGame() override {
+        engine::Prefs::SetInt(GameFlow::RATE_GAME_NUMGAMES, 0);
+        ScoreManager::SetHighScore(300);
+        ScoreManager::SetTickets(40);
+        SetGamesPlayed(2);
+    }
+    std::string Text(LabelViewPresenter* l) { return l ? l->GetText() : "<missing>"; }
+};
+
+TEST_F(GameOverTest, ScoreZeroGame) {
+    FinishGame(0);
+    GameOverViewPresenter& g = gameOver();
+    EXPECT_EQ(Text(g.ScoreDataText), "0");
+    EXPECT_EQ(Text(g.HighScoreDataText), "300");
+    EXPECT_EQ(Text(g.MultiplierDataText), "0");
+    EXPECT_EQ(Text(g.MultiplierText), "4");
+    EXPECT_EQ(Text(g.TicketsDataText), "= 0");
+    EXPECT_EQ(Text(g.TotalTicketsDataText), "40");
+    for (ViewPresenter* v : std::initializer_list<ViewPresenter*>{g.MultiplierBoxImage, g.MultiplierDataText,
+                                                                   g.MultiplierXText, g.MultiplierText})
+        EXPECT_TRUE(v->IsVisible());
+    for (ViewPresenter* v : std::initializer_list<ViewPresenter*>{g.ScoreDataText, g.RestartButton, g.MainMenuButton,
+                                                                   g.FacebookButton, g.GooglePlayButton})
+        EXPECT_TRUE(v->IsVisible());
+    EXPECT_FALSE(hud().IsVisible());
+
+    // Hidden again by the restart, the multiplier line with it.
+    Click(g.RestartButton);
+    EXPECT_FALSE(g.IsVisible());
+    EXPECT_FALSE(g.MultiplierBoxImage->IsVisible());
+    EXPECT_FALSE(g.MultiplierDataText->IsVisible());
+    WaitForLoad();
+}
+
+TEST_F(GameOverTest, EachGameIsFilledOnceOnItsOwnRack) {
+    FinishGame(400);
+    size_t events = analytics->events.size();
+    Click(gameOver().RestartButton);
+    WaitForLoad();
+    FinishGame(160);
+    EXPECT_EQ(Text(gameOver().ScoreDataText), "160");
+    EXPECT_EQ(Text(gameOver().HighScoreDataText), "400");
+    EXPECT_EQ(Text(gameOver().MultiplierDataText), "2");
+    EXPECT_EQ(Text(gameOver().TicketsDataText), "= 8");
+    EXPECT_EQ(Text(gameOver().TotalTicketsDataText), FormatN0(40 + 20 + 8));
+    EXPECT_EQ(BallManager::GameOver.count(), 1u) << "the last rack's subscription is gone";
+    (void)events;
+}
+
+// A rewarded video paid out while the game's screens are loaded refreshes the total at once.
+TEST_F(GameOverTest, RewardedVideoRefreshesTheTotal) {
+    FinishGame(0);
+    ScoreManager::AddTickets(20);
+    AdInterstitial::instance->VideoRewarded.Raise(AdInterstitial::instance);
+    EXPECT_EQ(Text(gameOver().TotalTicketsDataText), "60");
+}
+
+class AndroidGameOverTest : public GameOverTest {
+protected:
+    AndroidGameOverTest() : GameOverTest(TestWorld::Config{.platform = engine::RuntimePlatform::Android}) {}
+    void BeforeFirstGame() override {
+        GameOverTest::BeforeFirstGame();
+        SetGamesPlayed(1248);
+        PlayerPrefsManager::SetSafeString(PlayerPrefsManager::TABLE_TEXTURE, "Pirate");
+        PlayerPrefsManager::SetSafeString(PlayerPrefsManager::BALL_TEXTURE, "Zebra");
+    }
+};
+
+// Numbers on screen carry group separators; the same numbers go to analytics as plain decimals.
+TEST_F(AndroidGameOverTest, SeparatorsOnScreenPlainNumbersToAnalytics) {
+    analytics->properties.clear();
+    FinishGame(1250);
+    ASSERT_EQ(ScoreManager::GetGamesPlayed(), 1249);
+    EXPECT_EQ(Text(gameOver().ScoreDataText), "1,250");
+    EXPECT_EQ(Text(gameOver().HighScoreDataText), "1,250");
+    EXPECT_EQ(Text(gameOver().MultiplierDataText), "15");
+    EXPECT_EQ(Text(gameOver().TicketsDataText), "= 60");
+    EXPECT_EQ(Text(gameOver().TotalTicketsDataText), "100");
+
+    EXPECT_TRUE(Contains(analytics->screens, std::string("[Android] PLK - GameOverScreen")));
+    using P = std::pair<std::string, std::string>;
+    EXPECT_TRUE(Contains(analytics->properties, P("GAMES_PLAYED", "1249")));
+    EXPECT_TRUE(Contains(analytics->properties, P("TABLE", "Pirate")));
+    EXPECT_TRUE(Contains(analytics->properties, P("BALL", "Zebra")));
+    EXPECT_TRUE(Contains(analytics->events, std::string("Game|Complete||0")));
+
+    // The next game is the 1,250th: shown with a separator, reported without.
+    Click(gameOver().RestartButton);
+    WaitForLoad();
+    FinishGame(10);
+    EXPECT_TRUE(Contains(analytics->properties, P("GAMES_PLAYED", "1250")));
+    host().ShowGPMenu();
+    EXPECT_EQ(Text(gp().GPDataText), "1,250");
+}
+
+TEST_F(AndroidGameOverTest, SocialAndGameServiceButtonsOpenTheNativeWindows) {
+    FinishGame(10);
+    int sounds = SelectSounds();
+    Click(gameOver().FacebookButton);
+    Click(gameOver().GooglePlayButton);
+    EXPECT_EQ(SelectSounds(), sounds + 2);
+    EXPECT_EQ(native->CallsOf(platform::NativeSide::FACEBOOK_SHOW_LOGGED_OUT_WINDOW).size(), 1u);
+    EXPECT_EQ(native->CallsOf(platform::NativeSide::GOOGLE_PLAY_SHOW_LOGGED_OUT_WINDOW).size(), 1u);
+    EXPECT_EQ(GameStateManager::GetGameState(), GAME_STATE::GAME_OVER);
+}
+
+// A milestone game fills the game-over screen behind the reward screen; the reward's tickets are in
+// its multiplier line when it comes up.
+class MilestoneGameOverTest : public GameOverTest {
+protected:
+    void BeforeFirstGame() override {
+        GameOverTest::BeforeFirstGame();
+        SetGamesPlayed(9);
+    }
+};
+
+TEST_F(MilestoneGameOverTest, FilledBehindTheRewardScreen) {
+    FinishGame(400);
+    ASSERT_EQ(GameStateManager::GetGameState(), GAME_STATE::GAME_OVER_REWARD);
+    EXPECT_EQ(host().GetCurrentView(), &gp());
+    EXPECT_FALSE(gameOver().IsVisible());
+    EXPECT_EQ(Text(gameOver().ScoreDataText), "400");
+    EXPECT_EQ(Text(gameOver().TicketsDataText), "= 120") << "(5 + 25) x 4";
+    EXPECT_EQ(Text(gameOver().TotalTicketsDataText), "160");
+
+    Click(gp().ResumeButton);
+    EXPECT_EQ(GameStateManager::GetGameState(), GAME_STATE::GAME_OVER);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(host().GetCurrentView(), &gameOver());
+    EXPECT_TRUE(gameOver().IsVisible());
+    EXPECT_TRUE(gameOver().MultiplierDataText->IsVisible());
+    EXPECT_EQ(Text(gameOver().MultiplierDataText), "30");
+    EXPECT_EQ(Text(gameOver().ScoreDataText), "400");
+}
+
+// The currency bar on its own, as the front end hosts it.
+TEST_F(GameOverTest, CurrencyBarShowsTheTotalAndIgnoresPresses) {
+    engine::GameObject* host = engine::GameObject::Create("BarHost");
+    auto* bar = host->AddComponent<CurrencyBarController>();
+    ScoreManager::SetTickets(1250);
+    bar->StartRoutine(bar->LoadAssets());
+    ASSERT_TRUE(w->StepUntil([&] { return bar->GetCurrencyBarViewPresenter() != nullptr; }, 60));
+    w->Step(2);
+    CurrencyBarViewPresenter* p = bar->GetCurrencyBarViewPresenter();
+    EXPECT_EQ(bar->GetViewPresenter(), p);
+    ASSERT_NE(p->NumTicketsText, nullptr);
+    EXPECT_EQ(p->NumTicketsText->GetText(), "1,250");
+    EXPECT_TRUE(p->IsVisible()) << "the bar shows itself when it starts";
+    EXPECT_TRUE(p->CurrencyBarButton->IsVisible());
+    EXPECT_NE(p->GetRectTransform(), nullptr);
+
+    Click(p->CurrencyBarButton);
+    EXPECT_EQ(p->NumTicketsText->GetText(), "1,250");
+    EXPECT_TRUE(p->IsVisible());
+
+    ScoreManager::AddTickets(20);
+    AdInterstitial::instance->VideoRewarded.Raise(AdInterstitial::instance);
+    EXPECT_EQ(p->NumTicketsText->GetText(), "1,270");
+    bar->SetNumTickets(-1500);
+    EXPECT_EQ(p->NumTicketsText->GetText(), "-1,500");
+
+    p->Show(false);
+    EXPECT_FALSE(p->CurrencyBarButton->IsVisible());
+    size_t rewardSubscribers = AdInterstitial::instance->VideoRewarded.count();
+    bar->UnloadAssets();
+    EXPECT_EQ(AdInterstitial::instance->VideoRewarded.count(), rewardSubscribers - 1);
+}
+
+}  // namespace
