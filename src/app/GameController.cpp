@@ -5,6 +5,8 @@
 
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
+#include "online/ICloud.h"
+#include "persist/SaveLoadManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -66,6 +68,7 @@ void GameController::MainMenu(const void* sender, const engine::EventArgs& args)
 
 void GameController::GoToMainMenu(const void*, const engine::EventArgs&) {
     if (_rateGameController) _rateGameController->RemoveCloseRateGameHandler(this, &GameController::GoToMainMenu);
+    ICloud::Save(SaveLoadManager::instance()->GetEncryptedData("").value_or(""));
     if (GameFlow::instance) GameFlow::instance->SaveGameData();
     // The deepest stack here is HUD, screen, rate prompt: three steps empty it.
     if (_gameAssets)

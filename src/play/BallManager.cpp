@@ -20,6 +20,7 @@
 #include "play/ScoreManager.h"
 #include "play/Shadow.h"
 #include "play/Table.h"
+#include "prizes/PrizesManager.h"
 
 namespace pellark {
 
@@ -193,7 +194,12 @@ engine::Routine BallManager::RegisterScore() {
     ScoreManager::AddCurrentGameTickets(
         static_cast<int>(std::floor(static_cast<float>(ScoreManager::GetScore()) * kTicketsPerPoint)));
     std::optional<GamesPlayedReward> reward;
-    if (GetNextReward) reward = GetNextReward(ScoreManager::GetGamesPlayed());
+    if (GetNextReward) {
+        reward = GetNextReward(ScoreManager::GetGamesPlayed());
+    } else if (PrizesManager::instance) {
+        if (auto prize = PrizesManager::instance->GetNextReward(ScoreManager::GetGamesPlayed()))
+            reward = GamesPlayedReward{prize->numTickets, prize->gamesPlayed};
+    }
     ScoreManager::AddGamesPlayed();
     bool milestone = reward && ScoreManager::GetGamesPlayed() == reward->gamesPlayed;
     if (milestone) ScoreManager::AddCurrentGameTickets(reward->numTickets);

@@ -33,6 +33,7 @@ public:
     static inline engine::Notification<> RegisteredScore;
     static inline engine::Notification<> GameOver;
     // The next games-played milestone strictly after a games count; none when there is no further one.
+    // The prize catalogue answers unless something (a test) puts its own answer here.
     static inline std::function<std::optional<GamesPlayedReward>(int gamesPlayed)> GetNextReward;
 
     int numBalls = 9;

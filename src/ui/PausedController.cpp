@@ -2,6 +2,8 @@
 
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
+#include "online/ICloud.h"
+#include "persist/SaveLoadManager.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/ComponentRegistry.h"
@@ -90,6 +92,7 @@ void PausedController::Prizes(const void* sender, const engine::EventArgs& args)
 
 void PausedController::GoToPrizes(const void*, const engine::EventArgs&) {
     if (_rateGameController) _rateGameController->RemoveCloseRateGameHandler(this, &PausedController::GoToPrizes);
+    ICloud::Save(SaveLoadManager::instance()->GetEncryptedData("").value_or(""));
     if (GameFlow::instance) GameFlow::instance->SaveGameData();
     if (_gameAssets) {
         _gameAssets->Back();

@@ -152,3 +152,12 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPlacement) {
     child->transform().SetAsFirstSibling();
     EXPECT_EQ(child->transform().GetSiblingIndex(), 0);
 }
+
+TEST_F(LifecycleTest, AComponentAddedDuringAwakeWakesOnce) {
+    struct Adder : Component {
+        void Awake() override { gameObject().AddComponent<Probe>()->label = "added"; }
+    };
+    ComponentRegistry::Register("Adder", [] { return std::make_unique<Adder>(); });
+    GameObject::Instantiate(Prefab(Json::parse(R"({"name":"A","components":[{"type":"Adder"}]})")));
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p.Awake"), 1);
+}

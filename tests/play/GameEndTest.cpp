@@ -73,6 +73,17 @@ TEST_F(GameEnd, ScoreBecomesTicketsTimesFour) {
     }
 }
 
+TEST_F(GameEnd, TheCatalogueDecidesTheMilestone) {
+    // After nine games the next milestone is 25 tickets at ten.
+    ScoreManager::SetGamesPlayed(9);
+    ScoreManager::AddScore(1000);
+    Register(rack->totalBalls);
+    world.StepSeconds(2.2f);
+    EXPECT_EQ(ScoreManager::GetFinalGameTickets(), (12 + 25) * 4);
+    ASSERT_EQ(spy->opened.size(), 1u);
+    EXPECT_EQ(spy->opened[0], "ShowRewardMenu");
+}
+
 TEST_F(GameEnd, RewardScreenFreezesTheGame) {
     BallManager::GetNextReward = [](int) { return std::optional<GamesPlayedReward>(GamesPlayedReward{25, 1}); };
     // The screens take the game out of play when they open; do the same so the rack leaves speed alone.

@@ -128,7 +128,9 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 void World::Awake(GameObject& obj) {
     if (obj.awakeDone_ || obj.destroyed_ || !obj.activeInHierarchy()) return;
     obj.awakeDone_ = true;
-    for (size_t i = 0; i < obj.components_.size(); ++i) obj.components_[i]->Awake();
+    // A component added by another's Awake is woken by AddComponent itself.
+    size_t n = obj.components_.size();
+    for (size_t i = 0; i < n; ++i) obj.components_[i]->Awake();
 }
 
 RoutineId World::AddRoutine(Component& owner, Routine r) {

@@ -1,0 +1,197 @@
+# Writes the table scene assets/scenes/Game.json from the layout below and the tuning in params.json.
+# Usage: python3 tools/tablegen/gen_table.py [params-json-text]
+# It also writes the ball and shadow prefabs (assets/Balls/Ball.json, Shadow.json).
+import json, math, os, sys
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, '..', '..', 'assets')
+P = json.load(open(os.path.join(HERE, 'params.json'))) if len(sys.argv) < 2 else json.loads(sys.argv[1])
+def r6(v): return round(v, 5)
+def vec(*a): return [r6(x) for x in a]
+
+R = 0.04                       # ball radius
+LANE_HALF = 0.25
+lane_y0 = 0.38 - R             # lane surface at the throwing line
+th = math.radians(P['laneAngle'])
+RAMP_Z0, RAMP_Z1 = -1.55, -1.85
+lane_y_at = lambda z: lane_y0 + (-z) * math.tan(th)
+ramp_y0 = lane_y_at(RAMP_Z0)
+ra = math.radians(P['rampAngle'])
+ramp_y1 = ramp_y0 + (RAMP_Z0 - RAMP_Z1) * math.tan(ra)
+BB_Z0, BB_Z1 = -2.05, -3.1
+bb_y0 = P['backboardBottom']
+ba = math.radians(P['backboardAngle'])
+bb_y1 = bb_y0 + (BB_Z0 - BB_Z1) * math.tan(ba)
+
+def slab(name, z0, y0, z1, y1, x0, x1, t, extra=None, mat="Materials/Table", tag=None, collider=True, material=None, mesh=True):
+    """A box whose top face runs from (z0, y0) to (z1, y1) along the lane (z1 < z0), across x0..x1."""
+    a = math.atan2(y1 - y0, z0 - z1)
+    length = math.hypot(y1 - y0, z0 - z1)
+    n = (0, math.cos(a), math.sin(a))
+    cz, cy = (z0 + z1) / 2, (y0 + y1) / 2
+    c = ((x0 + x1) / 2, cy - n[1] * t / 2, cz - n[2] * t / 2)
+    size = vec(x1 - x0, t, length)
+    o = {"name": name, "position": vec(*c), "rotation": vec(math.degrees(a), 0, 0), "components": []}
+    if tag: o["tag"] = tag
+    if mesh:
+        o["components"] += [{"type": "MeshFilter", "shape": "box", "size": size}, {"type": "MeshRenderer", "material": mat}]
+    if collider:
+        col = {"type": "BoxCollider", "size": size}
+        if material: col["material"] = material
+        o["components"].append(col)
+    if extra: o.update(extra)
+    return o
+
+def box(name, lo, hi, mat=None, tag=None, collider=True, trigger=False, material=None, comps=None):
+    c = [(lo[i] + hi[i]) / 2 for i in range(3)]
+    size = vec(*[hi[i] - lo[i] for i in range(3)])
+    o = {"name": name, "position": vec(*c), "components": []}
+    if tag: o["tag"] = tag
+    if mat: o["components"] += [{"type": "MeshFilter", "shape": "box", "size": size}, {"type": "MeshRenderer", "material": mat}]
+    if collider:
+        col = {"type": "BoxCollider", "size": size}
+        if trigger: col["isTrigger"] = True
+        if material: col["material"] = material
+        o["components"].append(col)
+    if comps: o["components"] += comps
+    return o
+
+wood = {"friction": P['surfaceFriction'], "bounciness": P['surfaceBounce']}
+wall = {"friction": P['surfaceFriction'], "bounciness": P['wallBounce']}
+rubber = {"friction": P['surfaceFriction'], "bounciness": P['rubberBounce']}
+
+objs = []
+table = {"name": "Table", "components": [{"type": "Table"}], "children": []}
+T = table["children"]
+
+# The lane, from the return gutter up to under the ramp.
+T.append(slab("Lane", 0.2, lane_y_at(0.2), -1.6, lane_y_at(-1.6), -LANE_HALF, LANE_HALF, 0.04, material=wood))
+T.append(slab("Ramp", RAMP_Z0 + 0.03, ramp_y0 - 0.03 * math.tan(ra), RAMP_Z1, ramp_y1, -LANE_HALF, LANE_HALF, 0.12,
+              tag="Pellark", material={"friction": P['surfaceFriction'], "bounciness": 0}))
+# Lane banks and the bank at the player's end.
+wall_top = 0.8
+T.append(box("AlleyWallLeft", (-LANE_HALF - 0.0095, 0.2, -1.6), (-LANE_HALF, wall_top, 0.49), "Materials/Wall", "AlleyWall", material=wall))
+T.append(box("AlleyWallRight", (LANE_HALF, 0.2, -1.6), (LANE_HALF + 0.04, wall_top, 0.49), "Materials/Wall", "AlleyWall", material=wall))
+T.append(box("FrontBank", (-LANE_HALF, -0.05, 0.45), (LANE_HALF, wall_top, 0.49), "Materials/Wall", "AlleyWall", material=wall))
+# Weak throws roll back down over the lane's end into the return gutter.
+T.append(box("ReturnGutter", (-LANE_HALF, -0.05, 0.2), (LANE_HALF, 0.0, 0.45), "Materials/Floor", material=wood))
+T.append(box("ReturnZone", (-LANE_HALF, 0.0, 0.21), (LANE_HALF, lane_y_at(0.2) - 0.05, 0.45), None, trigger=True,
+             comps=[{"type": "Hole", "points": -2, "index": -1}]))
+# Guards around the flight over the ramp and the backboard, with a lid no throw reaches.
+top = 1.3
+T.append(box("GuardLeft", (-LANE_HALF - 0.0095, 0.1, -3.15), (-LANE_HALF, top, -1.55), "Materials/Wall", "Guard", material=wall))
+T.append(box("GuardRight", (LANE_HALF, 0.1, -3.15), (LANE_HALF + 0.04, top, -1.55), "Materials/Wall", "Guard", material=wall))
+T.append(box("GuardLid", (-LANE_HALF - 0.0095, top, -3.15), (LANE_HALF + 0.04, top + 0.03, -1.4), None, "Guard", material=wall))
+T.append(box("BackRubber", (-LANE_HALF, bb_y1 - 0.1, -3.15), (LANE_HALF, top, BB_Z1), "Materials/Rubber", "Rubber", material=rubber))
+# The pit between ramp and backboard: short throws and balls that miss every hole end there.
+pit_floor = 0.1
+T.append(box("PitBack", (-LANE_HALF, pit_floor - 0.04, BB_Z0 - 0.06), (LANE_HALF, bb_y0 - 0.01, BB_Z0 - 0.005), "Materials/Table", material=wood))
+T.append(box("PitFloor", (-LANE_HALF, pit_floor - 0.04, BB_Z0 - 0.02), (LANE_HALF, pit_floor, RAMP_Z1 + 0.1), "Materials/Floor", material=wood))
+T.append(box("PitZone", (-LANE_HALF, pit_floor, BB_Z0 - 0.01), (LANE_HALF, pit_floor + 0.12, RAMP_Z1 + 0.05), None, trigger=True,
+             comps=[{"type": "Hole", "points": 0, "index": -1}]))
+T.append(box("PitFront", (-LANE_HALF, pit_floor, RAMP_Z1 - 0.0), (LANE_HALF, ramp_y1 - 0.13, RAMP_Z1 + 0.05), "Materials/Table", material=wood))
+
+# The backboard: a plate with the holes, and the cups under them.
+a = ba
+L = math.hypot(BB_Z0 - BB_Z1, bb_y1 - bb_y0)
+n = (0, math.cos(a), math.sin(a))
+holes = P['holes']
+plate_c = (0, (bb_y0 + bb_y1) / 2, (BB_Z0 + BB_Z1) / 2)
+plate = {"name": "Backboard", "tag": "Backboard", "position": vec(*plate_c), "rotation": vec(math.degrees(a), 0, 0),
+         "components": [{"type": "MeshFilter", "shape": "plate", "size": vec(2 * LANE_HALF, L),
+                         "holes": [vec(h['x'], h['z'], h['r']) for h in holes]},
+                        {"type": "MeshRenderer", "material": "Materials/TableBackboard"},
+                        {"type": "MeshCollider", "material": {"friction": P['surfaceFriction'], "bounciness": P['backboardBounce']}}],
+         "children": []}
+cup_depth = 0.2
+for i, h in enumerate(holes):
+    plate["children"].append({
+        "name": "Hole%d_%d" % (h['points'], i), "position": vec(h['x'], -0.09, h['z']),
+        "components": [{"type": "BoxCollider", "isTrigger": True, "size": vec(1.9 * h['r'], 0.09, 1.9 * h['r'])},
+                       {"type": "Hole", "points": h['points'], "index": h['index']}],
+        "children": [{"name": "Rim", "position": vec(0, -0.031, 0),
+                      "components": [{"type": "MeshFilter", "shape": "tube", "inner": r6(h['r']), "outer": r6(h['r'] + 0.008), "height": 0.1},
+                                     {"type": "MeshRenderer", "material": "Materials/Rim"}]}]})
+plate["children"].append({"name": "Cups", "position": vec(0, -0.16, 0),
+    "components": [{"type": "MeshFilter", "shape": "box", "size": vec(2 * LANE_HALF, 0.04, L)},
+                   {"type": "MeshRenderer", "material": "Materials/Table"},
+                   {"type": "BoxCollider", "size": vec(2 * LANE_HALF, 0.04, L), "material": wood}]})
+T.append(plate)
+
+# The rack beside the lane: rises towards the backboard so waiting balls roll down to its stop, and
+# leans outwards so they lie against the outer rail, off the lane.
+rack_pitch = math.degrees(math.atan(0.1))
+roll = 3.0
+def rot(deg):
+    # Same order as the engine: z, then x, then y.
+    x, y, z = [math.radians(d) for d in deg]
+    def Rz(v): return (v[0]*math.cos(z) - v[1]*math.sin(z), v[0]*math.sin(z) + v[1]*math.cos(z), v[2])
+    def Rx(v): return (v[0], v[1]*math.cos(x) - v[2]*math.sin(x), v[1]*math.sin(x) + v[2]*math.cos(x))
+    return lambda v: Rx(Rz(v))
+f = rot((rack_pitch, 0, roll))
+rn = f((0, 1, 0))
+rack_len, rack_t, rack_w = 1.0, 0.04, 0.085
+p0 = (-0.3, 0.45, -0.858)
+# Top surface touches ball 0 where the ball rests: ball centre minus radius along the normal.
+touch = tuple(p0[i] - R * rn[i] for i in range(3))
+dz = f((0, 0, -1))
+start = -0.06
+centre = tuple(touch[i] + dz[i] * (start + rack_len / 2) - rn[i] * rack_t / 2 for i in range(3))
+T.append({"name": "Rack", "position": vec(*centre), "rotation": vec(rack_pitch, 0, roll),
+          "components": [{"type": "MeshFilter", "shape": "box", "size": vec(rack_w, rack_t, rack_len)},
+                         {"type": "MeshRenderer", "material": "Materials/Rack"},
+                         {"type": "BoxCollider", "size": vec(rack_w, rack_t, rack_len), "material": wood}]})
+T.append(box("RackRail", (-0.3425 - 0.02, 0.3, -1.85), (-0.3425, 0.7, -0.79), "Materials/Rack", material=wood))
+T.append(box("RackStop", (-0.3425, 0.3, -0.818), (-0.2595, 0.6, -0.79), "Materials/Rack", material=wood))
+# Cabinet floor under everything, also the room's floor.
+T.append(box("Cabinet", (-1.5, -0.64, -4.0), (1.5, -0.6, 1.5), "Materials/Floor", material=wood))
+T.append(box("RoomWall", (-3, -0.6, -4.2), (3, 3, -4.0), "Materials/Wall", collider=False))
+objs.append(table)
+
+objs.insert(0, {"name": "Game", "components": [dict({"type": "MainGame",
+    "tableMaterial": "Materials/Table", "tableBackboardMaterial": "Materials/TableBackboard",
+    "ballMaterial": "Materials/Ball", "wallMaterial": "Materials/Wall", "floorMaterial": "Materials/Floor"}, **P['mainGame'])]})
+objs.insert(1, {"name": "BallManager", "components": [{"type": "BallManager", "numBalls": 9,
+    "maxBallPushForce": P['maxBallPushForce'], "sensitivityFactor": 4, "shadowTemplate": "Balls/Shadow"}]})
+
+def digit(name, x):
+    return {"name": name, "position": vec(x, 0, 0), "components": [{"type": "SpriteRenderer", "texture": "Textures/Scoreboard/digits", "frameCount": 10, "size": [0.06, 0.09]}]}
+objs.append({"name": "Scoreboard", "position": vec(0, 1.2, -3.0), "rotation": [0, 180, 0], "components": [{"type": "Scoreboard"}],
+    "children": [
+        {"name": "BallsLeft", "position": vec(0.18, 0, 0), "children": [digit("OnesDigit", 0)]},
+        {"name": "Multiplier", "position": vec(-0.18, 0, 0), "children": [digit("OnesDigit", 0)]},
+        {"name": "Score", "position": vec(0, 0, 0), "children": [digit("TenThousandsDigit", -0.12), digit("ThousandsDigit", -0.06),
+            digit("HundredsDigit", 0), digit("TensDigit", 0.06), {"name": "OnesPlace", "position": vec(0.12, 0, 0),
+            "components": [{"type": "SpriteRenderer", "texture": "Textures/Scoreboard/digits", "frameCount": 10, "size": [0.06, 0.09]}]}]}]})
+cam = P['camera']
+objs.append({"name": "Zoom", "children": [{"name": "CameraRotation", "position": cam['position'], "rotation": cam['rotation'],
+    "children": [{"name": "Shake", "children": [{"name": "Main Camera", "tag": "MainCamera",
+        "components": [{"type": "Camera", "fieldOfView": cam['fov'], "near": 0.05, "far": 20}, {"type": "CameraLogic"}]}]}]}]})
+objs.append({"name": "BonusManager", "components": [{"type": "BonusManager"}]})
+
+json.dump({"objects": objs}, open(os.path.join(ASSETS, 'scenes', 'Game.json'), 'w'), indent=1)
+
+ball = {"name": "Ball", "tag": "Ball", "components": [
+    {"type": "SphereCollider", "radius": R, "material": {"friction": P['ballFriction'], "bounciness": P['ballBounce'], "rollingFriction": 0}},
+    {"type": "Rigidbody", "mass": P['ballMass'], "drag": P['ballDrag'], "angularDrag": 0.05, "freezeRotation": True,
+     "continuousCollision": True, "sleepThreshold": 0.05},
+    {"type": "AudioSource"}, {"type": "AudioSource"},
+    {"type": "Ball", "spinFactor": P['spinFactor'],
+     "launchClip": "Audio/Ball/launchClip", "rollClip": "Audio/Ball/rollClip", "rollBackboardClip": "Audio/Ball/rollBackboardClip",
+     "holeClip": "Audio/Ball/holeClip", "ballClackClip": "Audio/Ball/ballClackClip", "alleyBankClip": "Audio/Ball/alleyBankClip",
+     "hitRubberClip": "Audio/Ball/hitRubberClip", "hitBackingClip": "Audio/Ball/hitBackingClip", "hitGuardClip": "Audio/Ball/hitGuardClip",
+     "fireLaunchClip": "Audio/Ball/fireLaunchClip",
+     "alleyBankVolumeFactor": 0.25, "hitRubberVolumeFactor": 0.3, "hitBackingVolumeFactor": 0.3, "hitGuardVolumeFactor": 0.25}],
+    "children": [
+        {"name": "ball_generic", "components": [{"type": "MeshFilter", "shape": "sphere", "radius": R}, {"type": "MeshRenderer", "material": "Materials/Ball"}]},
+        {"name": "TrailRenderer", "components": [{"type": "MeshFilter", "shape": "cylinder", "radius": 0.015, "height": 0.2},
+                                                 {"type": "MeshRenderer", "material": "Materials/Trail", "visible": False}]},
+        {"name": "SaturnRing", "children": [{"name": "saturn_ring", "components": [
+            {"type": "MeshFilter", "shape": "tube", "inner": 0.05, "outer": 0.065, "height": 0.004},
+            {"type": "MeshRenderer", "material": "Materials/Rim", "visible": False}]}]},
+        {"name": "Fire", "active": False, "components": [{"type": "SpriteRenderer", "texture": "Textures/Effects/fire", "size": [0.12, 0.12], "billboard": True}]},
+        {"name": "BlueFire", "active": False, "components": [{"type": "SpriteRenderer", "texture": "Textures/Effects/blue_fire", "size": [0.12, 0.12], "billboard": True}]}]}
+json.dump(ball, open(os.path.join(ASSETS, 'Balls', 'Ball.json'), 'w'), indent=1)
+shadow = {"name": "Shadow", "position": [0, -1000, 0], "components": [{"type": "Shadow", "myOffset": [0, -R + 0.002, 0]},
+    {"type": "SpriteRenderer", "texture": "Textures/Ball/ball_shadow", "size": [0.1, 0.1], "color": [0, 0, 0, 0.5]}]}
+json.dump(shadow, open(os.path.join(ASSETS, 'Balls', 'Shadow.json'), 'w'), indent=1)
+print("lane end y %.3f ramp top y %.3f backboard %.3f..%.3f" % (ramp_y0, ramp_y1, bb_y0, bb_y1))
