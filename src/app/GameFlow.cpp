@@ -31,6 +31,8 @@ void GameFlow::Read(const engine::Json& j, engine::LoadContext&) {
 
 void GameFlow::Awake() {
     instance = this;
+    // The native quit dialog answers by naming this object and this method.
+    RegisterMessage("CloseApplication", [this](const std::string&) { CloseApplication(); });
     TransferToSaveLoad();
     myAudioSource = GetComponent<engine::AudioSource>();
     if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine"))

@@ -1,6 +1,7 @@
 #include "online/GooglePlay.h"
 
 #include "engine/core/Application.h"
+#include "platform/NativeSide.h"
 
 namespace pellark {
 namespace {
@@ -21,6 +22,15 @@ bool GooglePlay::IsSignedIn() { return false; }
 
 void GooglePlay::SaveToCloud() {
     if (!IsSignedIn()) return;
+}
+
+}  // namespace pellark
+
+namespace pellark {
+
+void GooglePlay::ShowWindow() {
+    if (!OnAndroid()) return;
+    platform::NativeSide::Active().GooglePlayShowWindow(IsSignedIn());
 }
 
 }  // namespace pellark

@@ -9,6 +9,8 @@ public:
     static void SignIn(bool silent);
     static bool IsSignedIn();
     static void SaveToCloud();
+    // The native signed-in or signed-out window.
+    static void ShowWindow();
 };
 
 }  // namespace pellark

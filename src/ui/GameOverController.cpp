@@ -134,8 +134,7 @@ void GameOverController::Facebook(const void*, const engine::EventArgs&) {
 
 void GameOverController::GooglePlayHandler(const void*, const engine::EventArgs&) {
     PlaySelect();
-    if (engine::Application::platform() == engine::RuntimePlatform::Android)
-        platform::NativeSide::Active().GooglePlayShowWindow(GooglePlay::IsSignedIn());
+    GooglePlay::ShowWindow();
 }
 
 }  // namespace pellark

@@ -60,6 +60,9 @@ void InfoOverlayController::Website(const void*, const engine::EventArgs&) {
     OpenUrl(build::WEBSITE_URL);
 }
 
-std::string InfoOverlayController::MoreGamesUrl() { return build::WEBSITE_URL; }
+std::string InfoOverlayController::MoreGamesUrl() {
+    return engine::Application::platform() == engine::RuntimePlatform::Android ? build::MORE_GAMES_URL_ANDROID
+                                                                               : build::MORE_GAMES_URL_IOS;
+}
 
 }  // namespace pellark

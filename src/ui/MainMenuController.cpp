@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "online/GooglePlay.h"
+#include "online/ICloud.h"
+#include "persist/SaveLoadManager.h"
 #include "platform/NativeSide.h"
 #include "ui/FE.h"
 #include "ui/MainMenuViewPresenter.h"
@@ -65,6 +67,8 @@ void MainMenuController::SetAudioToggle() {
 void MainMenuController::Play(const void*, const engine::EventArgs&) {
     PlaySelect();
     if (_fe) _fe->Back();
+    if (SaveLoadManager* save = SaveLoadManager::instance())
+        if (auto data = save->GetEncryptedData("")) ICloud::Save(*data);
     if (LoadManager::instance) LoadManager::instance->LoadGame();
 }
 
@@ -98,8 +102,7 @@ void MainMenuController::ToggleAudio(const void*, const engine::EventArgs&) {
 
 void MainMenuController::Social(const void*, const engine::EventArgs&) {
     PlaySelect();
-    if (engine::Application::platform() == engine::RuntimePlatform::Android)
-        platform::NativeSide::Active().GooglePlayShowWindow(GooglePlay::IsSignedIn());
+    GooglePlay::ShowWindow();
 }
 
 }  // namespace pellark

@@ -4,6 +4,7 @@
 #include "app/GameFlow.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "persist/SaveLoadManager.h"
 #include "platform/CloudKeyValueStore.h"
@@ -110,4 +111,14 @@ TEST(GameFlowSound, ComingBackFromTheBackgroundResumesSound) {
     engine::AudioListener::SetPause(true);
     w.world().SendApplicationFocus(true);
     EXPECT_FALSE(engine::AudioListener::pause());
+}
+
+TEST(GameFlowQuit, TheNativeQuitDialogClosesTheApplicationByName) {
+    TestWorld w;
+    ASSERT_TRUE(w.Boot());
+    w.Step();
+    engine::Application::ResetQuit();
+    EXPECT_TRUE(engine::GameObject::Find("GameEngine")->SendMessage("CloseApplication"));
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::ResetQuit();
 }

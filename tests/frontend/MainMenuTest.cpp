@@ -14,6 +14,15 @@ namespace {
 
 using engine::Prefs;
 
+// Stands in for the native-message receiver, which owns the fan page.
+class FanPageProbe : public engine::Component {
+public:
+    int visits = 0;
+    void Awake() override {
+        RegisterMessage("FacebookVisitFanpage", [this](const std::string&) { ++visits; });
+    }
+};
+
 class MainMenuTest : public FrontEndTest {
 protected:
     MainMenuViewPresenter* menu() const { return fe()->mainMenu()->viewPresenter(); }
@@ -133,7 +142,7 @@ TEST_F(MainMenuTest, TheSocialButtonOpensTheGameServiceWindowOnAndroid) {
     EXPECT_EQ(native_->CallsOf(platform::NativeSide::GOOGLE_PLAY_SHOW_LOGGED_OUT_WINDOW).size(), 1u);
 }
 
-TEST_F(MainMenuTest, TheInformationOverlayShowsTheVersionAndOpensTheWebsite) {
+TEST_F(MainMenuTest, TheInformationOverlayShowsTheVersionAndOpensItsLinks) {
     Start(engine::RuntimePlatform::Android, [] { Prefs::SetInt(GameFlow::SHOW_MAINMENU_RATEGAME, 0); });
     InfoOverlayViewPresenter* info = fe()->infoOverlay()->viewPresenter();
     ASSERT_NE(info, nullptr);
@@ -146,6 +155,13 @@ TEST_F(MainMenuTest, TheInformationOverlayShowsTheVersionAndOpensTheWebsite) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.at(0), build::WEBSITE_URL);
     EXPECT_TRUE(info->IsVisible());  // links leave the overlay open
+
+    engine::GameObject* handler = engine::GameObject::Create("NativeHandler");
+    auto* probe = handler->AddComponent<FanPageProbe>();
+    int sounds = selectSounds();
+    Click(info->FanPageButton);
+    EXPECT_EQ(probe->visits, 1);
+    EXPECT_EQ(selectSounds(), sounds + 1);
 
     Tap(menu()->InfoToggle);
     EXPECT_FALSE(info->IsVisible());
