@@ -14,12 +14,6 @@ namespace pellark {
 ENGINE_REGISTER_COMPONENT(LoadManager);
 
 namespace {
-template <typename T>
-T* ComponentOf(const char* objectName) {
-    engine::GameObject* o = engine::GameObject::Find(objectName);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void ShowLoading(bool show) {
     if (LoadingController::instance) LoadingController::instance->ShowLoading(show);
 }
@@ -65,12 +59,12 @@ engine::Routine LoadManager::UnloadScene(std::string sceneName) {
 engine::Routine LoadManager::LoadFERoutine(GAME_STATE gameState) {
     co_await engine::NextFrame();
     co_await UnloadScene("Game");
-    if (auto* gameAssets = ComponentOf<GameAssets>("GameAssets")) gameAssets->UnloadAssets();
+    if (auto* gameAssets = engine::GameObject::FindComponent<GameAssets>("GameAssets")) gameAssets->UnloadAssets();
     co_await UnloadScene("GameAssets");
     co_await engine::Resources::UnloadUnusedAssetsAsync();
     if (!engine::GameObject::Find("FE")) {
         co_await engine::World::Current().scenes().LoadSceneAdditiveAsync("FE");
-        if (FE* fe = ComponentOf<FE>("FE")) {
+        if (FE* fe = engine::GameObject::FindComponent<FE>("FE")) {
             co_await fe->LoadAssets();
             co_await engine::NextFrame();
             fe->ShowMainMenu();
@@ -87,7 +81,7 @@ engine::Routine LoadManager::LoadFERoutine(GAME_STATE gameState) {
 
 engine::Routine LoadManager::LoadGameRoutine() {
     co_await engine::NextFrame();
-    if (FE* fe = ComponentOf<FE>("FE")) {
+    if (FE* fe = engine::GameObject::FindComponent<FE>("FE")) {
         fe->UnloadBallsIcons();
         fe->UnloadTablesIcons();
         fe->UnloadPrizesIcons();
@@ -99,10 +93,10 @@ engine::Routine LoadManager::LoadGameRoutine() {
     auto& scenes = engine::World::Current().scenes();
     if (!engine::GameObject::Find("GameAssets")) {
         co_await scenes.LoadSceneAdditiveAsync("GameAssets");
-        if (auto* gameAssets = ComponentOf<GameAssets>("GameAssets")) co_await gameAssets->LoadAssets();
+        if (auto* gameAssets = engine::GameObject::FindComponent<GameAssets>("GameAssets")) co_await gameAssets->LoadAssets();
     }
     co_await scenes.LoadSceneAdditiveAsync("Game");
-    if (auto* camera = ComponentOf<CameraLogic>("Main Camera")) camera->Reset();
+    if (auto* camera = engine::GameObject::FindComponent<CameraLogic>("Main Camera")) camera->Reset();
     MainGameLoaded.Raise(this);
     GameStateManager::SetGameState(GAME_STATE::GAME);
     EndLoad();
@@ -114,14 +108,14 @@ engine::Routine LoadManager::LoadPrizesPrizes() { return LoadIconSet(IconSet::Pr
 
 engine::Routine LoadManager::LoadIconSet(IconSet set) {
     BeginLoad();
-    FE* fe = ComponentOf<FE>("FE");
+    FE* fe = engine::GameObject::FindComponent<FE>("FE");
     if (fe) {
         if (set != IconSet::Balls) fe->UnloadBallsIcons();
         if (set != IconSet::Tables) fe->UnloadTablesIcons();
         if (set != IconSet::Prizes) fe->UnloadPrizesIcons();
     }
     co_await engine::Resources::UnloadUnusedAssetsAsync();
-    fe = ComponentOf<FE>("FE");
+    fe = engine::GameObject::FindComponent<FE>("FE");
     if (fe) {
         switch (set) {
             case IconSet::Balls: co_await fe->LoadBallsIcons(); break;
@@ -131,7 +125,7 @@ engine::Routine LoadManager::LoadIconSet(IconSet set) {
     }
     EndLoad();
     GameStateManager::SetGameState(GAME_STATE::FE);
-    fe = ComponentOf<FE>("FE");
+    fe = engine::GameObject::FindComponent<FE>("FE");
     if (!fe) co_return;
     switch (set) {
         case IconSet::Balls: fe->ShowPrizesBalls(); break;

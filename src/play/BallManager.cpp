@@ -29,15 +29,9 @@ ENGINE_REGISTER_COMPONENT(BallManager);
 namespace {
 // The scoreboard shows the balls left with one digit.
 constexpr int kMaxBalls = 9;
-// Every score of 80 points is worth a ticket, and the game's tickets count four times.
+// Every score of 80 points is worth a ticket.
 constexpr float kTicketsPerPoint = 0.0125f;
-constexpr int kTicketMultiplier = 4;
 
-template <typename T>
-T* FindComponent(const char* objectName) {
-    engine::GameObject* o = engine::GameObject::Find(objectName);
-    return o ? o->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void BallManager::Read(const engine::Json& j, engine::LoadContext&) {
@@ -50,11 +44,11 @@ void BallManager::Read(const engine::Json& j, engine::LoadContext&) {
 
 void BallManager::Awake() {
     if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine")) gameFlow = engineObj->GetComponent<GameFlow>();
-    table = FindComponent<Table>("Table");
-    mainGame = FindComponent<MainGame>("Game");
+    table = engine::GameObject::FindComponent<Table>("Table");
+    mainGame = engine::GameObject::FindComponent<MainGame>("Game");
     gameAssets = engine::GameObject::Find("GameAssets");
-    cameraLogic = FindComponent<CameraLogic>("Main Camera");
-    bonusManager = FindComponent<BonusManager>("BonusManager");
+    cameraLogic = engine::GameObject::FindComponent<CameraLogic>("Main Camera");
+    bonusManager = engine::GameObject::FindComponent<BonusManager>("BonusManager");
     maxPushForce = maxBallPushForce;
 
     if (auto shadow = engine::Resources::Load<engine::Prefab>(shadowTemplate)) {

@@ -29,6 +29,8 @@ struct GamesPlayedReward {
 // the end of the game.
 class BallManager : public engine::Component {
 public:
+    // A game's tickets count this many times at its end.
+    static constexpr int kTicketMultiplier = 4;
     // Raised each time a hole registers a throw, before it is counted; and at the very end of a game.
     static inline engine::Notification<> RegisteredScore;
     static inline engine::Notification<> GameOver;

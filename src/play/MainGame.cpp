@@ -42,12 +42,6 @@ constexpr float kSwipeDepth = 1.56f;
 // A finger resting or dragging down this close to the bottom edge keeps restarting its swipe.
 constexpr float kBottomStrip = 120.0f;
 
-template <typename T>
-T* FindComponent(const char* objectName) {
-    engine::GameObject* o = engine::GameObject::Find(objectName);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 std::shared_ptr<engine::Texture> LoadTexture(const char* path) { return engine::Resources::Load<engine::Texture>(path); }
 
 // A texture that is missing leaves the material as it was.
@@ -179,9 +173,9 @@ void MainGame::Awake() {
         scoreManager = engineObj->GetComponent<ScoreManager>();
     }
     if (gameFlow) gameFlow->LoadGameData();
-    ballManager = FindComponent<BallManager>("BallManager");
-    bonusManager = FindComponent<BonusManager>("BonusManager");
-    table = FindComponent<Table>("Table");
+    ballManager = engine::GameObject::FindComponent<BallManager>("BallManager");
+    bonusManager = engine::GameObject::FindComponent<BonusManager>("BonusManager");
+    table = engine::GameObject::FindComponent<Table>("Table");
     if (engine::GameObject* cam = engine::GameObject::Find("Main Camera")) {
         myCamera = cam->GetComponent<engine::Camera>();
         myCameraTransform = &cam->transform();
@@ -265,7 +259,7 @@ void MainGame::ExitBackend() {
         m->reset();
     }
     if (bonusManager) bonusManager->ExitBackend();
-    if (Table* t = FindComponent<Table>("Table")) t->ExitBackend();
+    if (Table* t = engine::GameObject::FindComponent<Table>("Table")) t->ExitBackend();
 }
 
 void MainGame::Update() {

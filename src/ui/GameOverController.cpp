@@ -87,7 +87,7 @@ void GameOverController::HandleMultiplier() {
     if (p->MultiplierXText) p->MultiplierXText->Show(true);
     if (p->MultiplierText) {
         p->MultiplierText->Show(true);
-        p->MultiplierText->SetText(std::to_string(TICKET_MULTIPLIER));
+        p->MultiplierText->SetText(std::to_string(BallManager::kTicketMultiplier));
     }
     if (p->MultiplierDataText) {
         p->MultiplierDataText->Show(true);

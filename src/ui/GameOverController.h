@@ -13,9 +13,6 @@ class GameOverViewPresenter;
 class GameOverController : public GameController {
 public:
     static constexpr const char* PANEL = "UI/Classic/Panel_GameOver";
-    // What the rack multiplies a game's tickets by.
-    static constexpr int TICKET_MULTIPLIER = 4;
-
     static GameOverController* instance() { return _instance; }
 
     engine::Routine LoadAssets();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CountingAudioDevice.h"
 #include "TestWorld.h"
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
@@ -26,17 +27,6 @@
 #include "ui/ToggleViewPresenter.h"
 
 namespace pellark::test {
-
-class CountingAudioDevice : public engine::SilentAudioDevice {
-public:
-    std::shared_ptr<engine::AudioClip> watched;
-    int plays = 0;
-    engine::VoiceId Play(const std::shared_ptr<engine::AudioClip>& clip, float volume, float pitch,
-                         bool loop) override {
-        if (clip && clip == watched) ++plays;
-        return SilentAudioDevice::Play(clip, volume, pitch, loop);
-    }
-};
 
 class FrontEndTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "CountingAudioDevice.h"
 #include "TestWorld.h"
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
@@ -35,28 +36,6 @@
 #include "ui/RateGameViewPresenter.h"
 
 namespace pellark::test {
-
-// Counts the plays of one clip; every other sound is accepted and dropped.
-class CountingAudioDevice : public engine::AudioDevice {
-public:
-    std::shared_ptr<engine::AudioClip> watched;
-    int plays = 0;
-
-    engine::VoiceId Play(const std::shared_ptr<engine::AudioClip>& clip, float, float, bool) override {
-        if (clip && clip == watched) ++plays;
-        return ++next_;
-    }
-    void Stop(engine::VoiceId) override {}
-    bool IsPlaying(engine::VoiceId) override { return false; }
-    void SetVolume(engine::VoiceId, float) override {}
-    void SetPitch(engine::VoiceId, float) override {}
-    void SetPaused(bool p) override { paused_ = p; }
-    bool paused() const override { return paused_; }
-
-private:
-    engine::VoiceId next_ = 0;
-    bool paused_ = false;
-};
 
 inline bool SceneLoaded(const char* name) { return engine::World::Current().scenes().IsLoaded(name); }
 

@@ -34,6 +34,12 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
     template <typename T>
     static T* FindObjectOfType();
+    // The T on the object found by name, or null when there is no such object or component.
+    template <typename T>
+    static T* FindComponent(std::string_view objectName) {
+        GameObject* o = Find(objectName);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
     // Every object of every loaded scene that has not been destroyed.
     static void ForEachLiveObject(const std::function<void(GameObject&)>& fn);
 
