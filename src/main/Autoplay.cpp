@@ -16,6 +16,7 @@
 #include "main/GameSession.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
+#include "play/BonusManager.h"
 #include "play/ScoreManager.h"
 
 namespace pellark {
@@ -115,6 +116,16 @@ GameResult Autoplayer::PlayGame() {
     result.score = ScoreManager::GetScore();
     result.tickets = ScoreManager::GetFinalGameTickets();
     result.extraBalls = rack->totalBalls - rack->numBalls;
+    engine::GameObject* bonusObj = engine::GameObject::Find("BonusManager");
+    if (const BonusManager* bonus = bonusObj ? bonusObj->GetComponent<BonusManager>() : nullptr) {
+        result.bonuses = bonus->GetBonusCount();
+        // The fire never goes back within a game, so the end state tells what the game reached.
+        result.onFire = bonus->IsOnFire() || bonus->IsBurningUp();
+        result.burningUp = bonus->IsBurningUp();
+        result.perfectBonus = bonus->GetBonusCount() >= rack->totalBalls;
+        result.perfect50 = bonus->GetPerfect50Count() >= rack->totalBalls;
+        result.perfect100 = bonus->GetPerfect100Count() >= rack->totalBalls;
+    }
     scenes.UnloadSceneAsync("Game");
     StepFrame();
     return result;
@@ -145,6 +156,7 @@ int RunAutoplay(const Options& options) {
         auto wallStart = std::chrono::steady_clock::now();
         long long totalScore = 0, totalTickets = 0;
         int minScore = 0, maxScore = 0, extra = 0, throws = 0, returned = 0, played = 0;
+        int bonuses = 0, onFire = 0, burningUp = 0, perfectBonus = 0, perfect50 = 0, perfect100 = 0;
         double simulated = 0;
         for (int g = 1; g <= o.autoplayGames; ++g) {
             GameResult r = player.PlayGame();
@@ -155,7 +167,9 @@ int RunAutoplay(const Options& options) {
                 break;
             }
             ++played;
-            std::printf("game %d: score %d, tickets %d, extra balls %d\n", g, r.score, r.tickets, r.extraBalls);
+            std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets,
+                        r.extraBalls, r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
+                        r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
             totalScore += r.score;
             totalTickets += r.tickets;
             minScore = played == 1 ? r.score : std::min(minScore, r.score);
@@ -164,14 +178,22 @@ int RunAutoplay(const Options& options) {
             throws += r.throws;
             returned += r.returned;
             simulated += r.realSeconds;
+            bonuses += r.bonuses;
+            onFire += r.onFire;
+            burningUp += r.burningUp;
+            perfectBonus += r.perfectBonus;
+            perfect50 += r.perfect50;
+            perfect100 += r.perfect100;
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (played > 0)
             std::printf(
                 "%d games, seed %lu: score mean %.1f (min %d, max %d), tickets %lld, extra balls %d, throws %d "
-                "(%d rolled back); %.0f s of play in %.2f s (%.0fx real time)\n",
+                "(%d rolled back), bonuses %d, on fire %d, burning up %d, perfect games %d/%d/%d (bonus/50/100); "
+                "%.0f s of play in %.2f s (%.0fx real time)\n",
                 played, o.seed, static_cast<double>(totalScore) / played, minScore, maxScore, totalTickets, extra,
-                throws, returned, simulated, wall, wall > 0 ? simulated / wall : 0.0);
+                throws, returned, bonuses, onFire, burningUp, perfectBonus, perfect50, perfect100, simulated, wall,
+                wall > 0 ? simulated / wall : 0.0);
     }
     engine::Input::SetSource(nullptr);
     return status;

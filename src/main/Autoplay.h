@@ -16,6 +16,11 @@ struct GameResult {
     int extraBalls = 0;  // throws beyond the rack's balls
     int throws = 0;
     int returned = 0;    // throws that rolled back and were thrown again
+    int bonuses = 0;        // bonuses earned
+    bool onFire = false;     // the game reached the third bonus
+    bool burningUp = false;  // ... and the sixth
+    // The perfect games: a bonus, a 50 or a 100 for every throw of the game, extra balls included.
+    bool perfectBonus = false, perfect50 = false, perfect100 = false;
     bool stuck = false;  // a ball neither sank nor came back in time
     bool finished = false;
     double realSeconds = 0;  // simulated, unscaled

@@ -8,6 +8,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -36,9 +38,10 @@ engine::MeshRenderer* ChildRenderer(engine::Transform& root, const char* path) {
     return t ? t->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
 }
 
-engine::GameObject* Child(engine::Transform& root, const char* path) {
+template <typename T>
+T* ChildComponent(engine::Transform& root, const char* path) {
     engine::Transform* t = root.Find(path);
-    return t ? &t->gameObject() : nullptr;
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
 void ReadClip(const engine::Json& j, const char* field, std::shared_ptr<engine::AudioClip>& clip) {
@@ -73,13 +76,15 @@ void Ball::Awake() {
     myTransform = &transform();
     myCollider = GetComponent<engine::SphereCollider>();
     myRenderer = ChildRenderer(transform(), "ball_generic");
-    myTrailRenderer = ChildRenderer(transform(), "TrailRenderer");
+    myTrailRenderer = ChildComponent<engine::TrailRenderer>(transform(), "TrailRenderer");
     myRingRenderer = ChildRenderer(transform(), "SaturnRing/saturn_ring");
-    myFireEmitter = Child(transform(), "Fire");
-    myBlueFireEmitter = Child(transform(), "BlueFire");
-    if (myTrailRenderer) myTrailRenderer->visible = false;
+    myFireEmitter = ChildComponent<engine::ParticleSystem>(transform(), "Fire");
+    myBlueFireEmitter = ChildComponent<engine::ParticleSystem>(transform(), "BlueFire");
+    if (myTrailRenderer) myTrailRenderer->SetEnabled(false);
     if (myRingRenderer) myRingRenderer->visible = false;
-    SetFireEmitters(false, false);
+    StopFireEmitters();
+    if (myFireEmitter) myFireEmitter->Clear();
+    if (myBlueFireEmitter) myBlueFireEmitter->Clear();
     // The ball data carries the two channels, so they wake with the ball.
     auto sources = gameObject().GetComponents<engine::AudioSource>();
     for (size_t i = 0; i < myAudioSource.size(); ++i)
@@ -100,9 +105,9 @@ void Ball::Start() {
     if (myCollider) myCollider->SetTrigger(false);
 }
 
-void Ball::SetFireEmitters(bool fire, bool blueFire) {
-    if (myFireEmitter) myFireEmitter->SetActive(fire);
-    if (myBlueFireEmitter) myBlueFireEmitter->SetActive(blueFire);
+void Ball::StopFireEmitters() {
+    if (myFireEmitter) myFireEmitter->Stop();
+    if (myBlueFireEmitter) myBlueFireEmitter->Stop();
 }
 
 void Ball::Launch(Vec3 ballForce, float startPositionX, Shadow* myShadow, int index, BALL_TRAIL showTrail) {
@@ -115,14 +120,21 @@ void Ball::Launch(Vec3 ballForce, float startPositionX, Shadow* myShadow, int in
         myRigidbody->SetVelocity({});
         myRigidbody->SetAngularVelocity({});
         myRigidbody->SetUseGravity(true);
+        // A ball in play never sleeps: a slow ball keeps feeling gravity until a hole or zone takes it.
+        myRigidbody->SetCanSleep(false);
     }
     if (myCollider) myCollider->SetTrigger(false);
     ApplyForce(ballForce);
     if (myRenderer) myRenderer->visible = true;
-    if (showTrail == BALL_TRAIL::EXCLUSIVE && myTrailRenderer) myTrailRenderer->visible = true;
+    if (myTrailRenderer) {
+        // Whatever it recorded while the ball waited would streak from the rack to the throwing line.
+        myTrailRenderer->Clear();
+        if (showTrail == BALL_TRAIL::EXCLUSIVE) myTrailRenderer->SetEnabled(true);
+    }
     int streak = bonusManager ? bonusManager->count : 0;
     if (streak >= 3) {
-        SetFireEmitters(streak < 6, streak >= 6);
+        engine::ParticleSystem* fire = streak >= 6 ? myBlueFireEmitter : myFireEmitter;
+        if (fire) fire->Play();
         PlaySfx(fireLaunchClip, 1);
     }
     if (myShadow) myShadow->SetFollowObject(&gameObject());
@@ -142,10 +154,12 @@ void Ball::HideBall() {
         myRigidbody->SetUseGravity(false);
         myRigidbody->SetVelocity({});
         myRigidbody->SetAngularVelocity({});
+        myRigidbody->SetCanSleep(true);
     }
     if (myCollider) myCollider->SetTrigger(true);
     if (myRenderer) myRenderer->visible = false;
-    SetFireEmitters(false, false);
+    if (myTrailRenderer) myTrailRenderer->Clear();
+    StopFireEmitters();
 }
 
 void Ball::HideRing() {

@@ -9,8 +9,10 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class MeshRenderer;
+class ParticleSystem;
 class Rigidbody;
 class SphereCollider;
+class TrailRenderer;
 }  // namespace engine
 
 namespace pellark {
@@ -47,11 +49,10 @@ public:
     engine::Transform* myTransform = nullptr;
     engine::SphereCollider* myCollider = nullptr;
     engine::MeshRenderer* myRenderer = nullptr;
-    engine::MeshRenderer* myTrailRenderer = nullptr;
+    engine::TrailRenderer* myTrailRenderer = nullptr;
     engine::MeshRenderer* myRingRenderer = nullptr;
-    // The fire decorations: shown while they play.
-    engine::GameObject* myFireEmitter = nullptr;
-    engine::GameObject* myBlueFireEmitter = nullptr;
+    engine::ParticleSystem* myFireEmitter = nullptr;
+    engine::ParticleSystem* myBlueFireEmitter = nullptr;
     // [0] the rolling loop, [1] one-shots.
     std::array<engine::AudioSource*, 2> myAudioSource{};
 
@@ -98,7 +99,7 @@ public:
 
 private:
     bool IsLastBall() const;
-    void SetFireEmitters(bool fire, bool blueFire);
+    void StopFireEmitters();
 };
 
 }  // namespace pellark

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
@@ -20,6 +21,17 @@ T* FindComponent(const char* objectName) {
     engine::GameObject* o = engine::GameObject::Find(objectName);
     return o ? o->GetComponent<T>() : nullptr;
 }
+
+// The bigger the points, the bigger the burst; a bonus bursts at full size.
+float EmitFactor(int points) {
+    switch (points) {
+        case 30: return 0.0625f;
+        case 40: return 0.125f;
+        case 50: return 0.25f;
+        case 100: return 0.5f;
+        default: return 0.0f;
+    }
+}
 }  // namespace
 
 void Hole::Read(const engine::Json& j, engine::LoadContext&) {
@@ -33,6 +45,12 @@ void Hole::Awake() {
     ballManager = FindComponent<BallManager>("BallManager");
     bonusManager = FindComponent<BonusManager>("BonusManager");
     cameraLogic = FindComponent<CameraLogic>("Main Camera");
+    auto emitter = [this](const char* name) {
+        engine::Transform* t = transform().Find(name);
+        return t ? t->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+    };
+    myStarEmitter = emitter("StarParticles");
+    myParticleEmitter = emitter("HoopParticles_MRVA");
 }
 
 void Hole::OnTriggerEnter(engine::Collider& other) {
@@ -70,17 +88,24 @@ void Hole::OnTriggerEnter(engine::Collider& other) {
     }
     if (ballManager) StartRoutine(ballManager->RegisterScore());
 
-    if (!extra && !bonus) {
+    bool plain = !extra && !bonus;
+    float f = 1;
+    if (plain) {
         if (table) table->PlayScoreSfx(points);
-    } else {
-        if (cameraLogic) cameraLogic->Shake();
+        f = EmitFactor(points);
+    } else if (cameraLogic) {
+        cameraLogic->Shake();
+    }
+    if (myStarEmitter) myStarEmitter->EmitBurst(f);
+    if (!plain) {
+        if (myParticleEmitter) myParticleEmitter->EmitBurst(f);
         if (table && bonusManager) {
             if (bonusManager->IsOnFire()) {
-                table->EmitParticles(1);
+                table->EmitParticles(f);
                 table->StartFire();
             }
             if (bonusManager->IsBurningUp()) {
-                table->EmitParticles(1);
+                table->EmitParticles(f);
                 table->StartBurningUp();
                 table->PlayExplosion();
             }

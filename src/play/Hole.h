@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace pellark {
 
 class Ball;
@@ -19,6 +23,9 @@ public:
     int points = 0;
     int index = 0;
     float waitDelay = 0.1f;
+    // The children "StarParticles" and "HoopParticles_MRVA", where the hole has them.
+    engine::ParticleSystem* myStarEmitter = nullptr;
+    engine::ParticleSystem* myParticleEmitter = nullptr;
 
     Table* table = nullptr;
     BallManager* ballManager = nullptr;

@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/core/Random.h"
+#include "play/BonusManager.h"
 
 namespace pellark::test {
 namespace {
@@ -29,6 +30,8 @@ const Reference kReferences[] = {
 TEST_F(TableThrows, ReferenceThrowsDropIntoTheirHoles) {
     for (const Reference& r : kReferences) {
         LoadTable();
+        // Where a throw lands is the table's doing alone: no bonus may double its points.
+        engine::GameObject::FindComponent<BonusManager>("BonusManager")->pos.clear();
         ThrowOutcome o = Throw(r.start, r.xDelta, r.power);
         EXPECT_EQ(o.kind, ThrowOutcome::Scored) << r.name;
         EXPECT_EQ(o.points, r.points) << r.name;

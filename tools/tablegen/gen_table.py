@@ -60,7 +60,11 @@ wall = {"friction": P['surfaceFriction'], "bounciness": P['wallBounce']}
 rubber = {"friction": P['surfaceFriction'], "bounciness": P['rubberBounce']}
 
 objs = []
-table = {"name": "Table", "components": [{"type": "Table"}], "children": []}
+TE = P['tableEffects']
+table = {"name": "Table", "components": [{"type": "Table",
+    "tableEmitterPos1": TE['emitterPos1'], "tableEmitterRot1": TE['emitterRot1'],
+    "tableEmitterPos2": TE['emitterPos2'], "tableEmitterRot2": TE['emitterRot2'],
+    "fireExplosionLeftPos": TE['explosionLeftPos'], "fireExplosionRightPos": TE['explosionRightPos']}], "children": []}
 T = table["children"]
 
 # The lane, from the return gutter up to under the ramp.
@@ -103,14 +107,25 @@ plate = {"name": "Backboard", "tag": "Backboard", "position": vec(*plate_c), "ro
                         {"type": "MeshCollider", "material": {"friction": P['surfaceFriction'], "bounciness": P['backboardBounce']}}],
          "children": []}
 cup_depth = 0.2
+FX = P['effects']
+def emitter(name, fx, position=(0, 0, 0), rotation=None, extra=None):
+    o = {"name": name, "position": vec(*position), "components": [dict({"type": "ParticleSystem", "playOnAwake": False}, **fx)]}
+    if rotation is not None: o["rotation"] = vec(*rotation)
+    if extra: o["components"][0].update(extra)
+    return o
 for i, h in enumerate(holes):
+    kids = [{"name": "Rim", "position": vec(0, -0.031, 0),
+             "components": [{"type": "MeshFilter", "shape": "tube", "inner": r6(h['r']), "outer": r6(h['r'] + 0.008), "height": 0.1},
+                            {"type": "MeshRenderer", "material": "Materials/Rim"}]}]
+    # Bursts rise out of the hole (the emitters shoot along their local +z, turned to the plate's up).
+    kids.append(emitter("StarParticles", FX['star'], (0, 0.09, 0), (-90, 0, 0)))
+    if h['points'] >= 50:
+        kids.append(emitter("HoopParticles_MRVA", FX['hoop'], (0, 0.09, 0), (-90, 0, 0), {"shapeRadius": r6(h['r'])}))
     plate["children"].append({
         "name": "Hole%d_%d" % (h['points'], i), "position": vec(h['x'], -0.09, h['z']),
         "components": [{"type": "BoxCollider", "isTrigger": True, "size": vec(1.9 * h['r'], 0.09, 1.9 * h['r'])},
                        {"type": "Hole", "points": h['points'], "index": h['index']}],
-        "children": [{"name": "Rim", "position": vec(0, -0.031, 0),
-                      "components": [{"type": "MeshFilter", "shape": "tube", "inner": r6(h['r']), "outer": r6(h['r'] + 0.008), "height": 0.1},
-                                     {"type": "MeshRenderer", "material": "Materials/Rim"}]}]})
+        "children": kids})
 plate["children"].append({"name": "Cups", "position": vec(0, -0.16, 0),
     "components": [{"type": "MeshFilter", "shape": "box", "size": vec(2 * LANE_HALF, 0.04, L)},
                    {"type": "MeshRenderer", "material": "Materials/Table"},
@@ -145,7 +160,24 @@ T.append(box("RackStop", (-0.3425, 0.3, -0.818), (-0.2595, 0.6, -0.79), "Materia
 # Cabinet floor under everything, also the room's floor.
 T.append(box("Cabinet", (-1.5, -0.64, -4.0), (1.5, -0.6, 1.5), "Materials/Floor", material=wood))
 T.append(box("RoomWall", (-3, -0.6, -4.2), (3, 3, -4.0), "Materials/Wall", collider=False))
+T.append(emitter("TableParticle_MRVA1", P['effects']['table']))
+T.append(emitter("TableParticle_MRVA2", P['effects']['table']))
 objs.append(table)
+# The fire troughs burn along both lane banks, the length of the lane, once the table is on fire.
+for name in ("particle_onfire_trough", "particle_burningup_trough"):
+    fx = P['effects']['onFireTrough' if 'onfire' in name else 'burningUpTrough']
+    objs.append({"name": name, "position": vec(0, lane_y_at(-0.7), -0.7), "rotation": [-90, 0, 0],
+                 "components": [dict({"type": "ParticleSystem", "playOnAwake": False}, **fx)]})
+for name in ("particle_burningup_explosion_left", "particle_burningup_explosion_right"):
+    objs.append(emitter(name, P['effects']['explosion']))
+audio_fields = ["gameBeginClip", "gameStartClip", "gameEndClip", "perfectGameTune", "gameCheer",
+    "score10Clip", "score20Clip", "score30Clip", "score40Clip", "score50Clip", "score100Clip",
+    "bonusLong1Clip", "bonusLong2Clip", "bonusLong3Clip", "bonusExplosionClip", "fireLoopClip", "fireFoomClip",
+    "slowStartClip", "slowEndClip", "launchClip", "rollClip", "rollBackboardClip", "holeClip", "fireLaunchClip",
+    "ballClackClip", "alleyBankClip", "hitRubberClip", "hitBackingClip", "hitGuardClip"]
+objs.append({"name": "GameAudioAssets", "components": [dict({"type": "GameAudioAssets"},
+    **{f: "Audio/GameAudioAssets/" + f for f in audio_fields},
+    alleyBankVolumeFactor=0.25, hitRubberVolumeFactor=0.3, hitBackingVolumeFactor=0.3, hitGuardVolumeFactor=0.25)]})
 
 objs.insert(0, {"name": "Game", "components": [dict({"type": "MainGame",
     "tableMaterial": "Materials/Table", "tableBackboardMaterial": "Materials/TableBackboard",
@@ -163,10 +195,61 @@ objs.append({"name": "Scoreboard", "position": vec(0, 1.2, -3.0), "rotation": [0
             digit("HundredsDigit", 0), digit("TensDigit", 0.06), {"name": "OnesPlace", "position": vec(0.12, 0, 0),
             "components": [{"type": "SpriteRenderer", "texture": "Textures/Scoreboard/digits", "frameCount": 10, "size": [0.06, 0.09]}]}]}]})
 cam = P['camera']
-objs.append({"name": "Zoom", "children": [{"name": "CameraRotation", "position": cam['position'], "rotation": cam['rotation'],
-    "children": [{"name": "Shake", "children": [{"name": "Main Camera", "tag": "MainCamera",
-        "components": [{"type": "Camera", "fieldOfView": cam['fov'], "near": 0.05, "far": 20}, {"type": "CameraLogic"}]}]}]}]})
-objs.append({"name": "BonusManager", "components": [{"type": "BonusManager"}]})
+camera_logic = {"type": "CameraLogic", "translationSpeed": cam['translationSpeed'], "zoomPosition": cam['zoomPosition']}
+for shape in ("legacyClassic", "iPadClassic", "hdClassic", "ultraClassic"):
+    pl = cam[shape]
+    camera_logic[shape + "Transform"] = pl['position']
+    camera_logic[shape + "Rotation"] = pl['rotation']
+    camera_logic[shape + "Fov"] = pl['fov']
+legacy = cam['legacyClassic']
+shake_keys = [{"time": 0, "value": [0, 0, 0]}]
+for k, (dx, dy) in enumerate(cam['shake']):
+    shake_keys.append({"time": r6(0.04 * (k + 1)), "value": vec(dx, dy, 0)})
+shake_keys.append({"time": r6(0.04 * (len(cam['shake']) + 1)), "value": [0, 0, 0]})
+objs.append({"name": "Zoom", "children": [{"name": "CameraRotation", "position": legacy['position'], "rotation": legacy['rotation'],
+    "children": [{"name": "Shake", "components": [{"type": "Animation", "clips": [{"name": "Shake", "endMessage": "ShakeEnd",
+        "messageTarget": "Zoom/CameraRotation/Shake/Main Camera", "position": {"keys": shake_keys}}]}],
+        "children": [{"name": "Main Camera", "tag": "MainCamera",
+        "components": [{"type": "Camera", "fieldOfView": legacy['fov'], "near": 0.05, "far": 20}, camera_logic]}]}]}]})
+
+B = P['bonus']
+# Each bonus icon hovers above its hole, in plate coordinates turned into the world.
+def plate_to_world(x, y, z):
+    ca, sa = math.cos(a), math.sin(a)
+    return (plate_c[0] + x, plate_c[1] + y * ca - z * sa, plate_c[2] + y * sa + z * ca)
+bonus_pos = [None] * len(holes)
+for h in holes:
+    bonus_pos[h['index']] = vec(*plate_to_world(h['x'], B['iconHeight'], h['z']))
+def callout(name, texture, size, position, clips=None, children=None, sprite=True):
+    o = {"name": name, "position": vec(*position), "components": []}
+    if sprite: o["components"].append({"type": "SpriteRenderer", "texture": texture, "size": size})
+    if clips: o["components"].append({"type": "Animation", "clips": clips})
+    if children: o["children"] = children
+    return o
+scale_up = lambda end: {"name": "ScaleUp", "endMessage": end, "messageTarget": "BonusManager",
+    "scale": {"keys": [{"time": 0, "value": [0.1, 0.1, 1]}, {"time": 0.35, "value": [1.15, 1.15, 1], "ease": "easeOut"},
+                       {"time": 0.5, "value": [1, 1, 1], "ease": "easeInOut"}, {"time": B['fireCalloutSeconds'], "value": [1, 1, 1]}]}}
+fire_depth = B['calloutDepth']
+# Callouts hang this close in front of the camera so no part of the table gets in front of them; k keeps
+# their size on screen whatever the depth.
+k = fire_depth / 0.5
+def sz(w, h): return vec(w * k, h * k)
+huds = {"name": "BonusHuds", "children": [
+    callout("OnFire", None, None, (0, 0.02 * k, fire_depth), [scale_up("EndOnFire")], [
+        callout("OnFireLogo", "Sprites/Bonus/on_fire_logo", sz(0.08, 0.08), (0, 0.035 * k, 0.001)),
+        callout("OnFireText", "Sprites/Bonus/on_fire_text", sz(0.24, 0.06), (0, -0.03 * k, 0))], sprite=False),
+    callout("BlueFire", None, None, (0, 0.02 * k, fire_depth), [scale_up("EndBlueFire"),
+        {"name": "Rotate", "loop": True, "rotation": {"keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 2, "value": [0, 0, 360]}]}}], [
+        callout("BlueFireLogo", "Sprites/Bonus/blue_fire_logo", sz(0.08, 0.08), (0, 0.035 * k, 0.001)),
+        callout("BlueFireText", "Sprites/Bonus/blue_fire_text", sz(0.24, 0.06), (0, -0.03 * k, 0))], sprite=False),
+    # The perfect callouts wait above the picture and slide down into it at the end of a game.
+    callout("PerfectBonus", "Sprites/Bonus/perfect_bonus", sz(0.24, 0.06), (0, 1.25 + 0.08 * k, fire_depth)),
+    callout("Perfect100", "Sprites/Bonus/perfect_100", sz(0.24, 0.06), (0, 1.25, fire_depth)),
+    callout("Perfect50", "Sprites/Bonus/perfect_50", sz(0.24, 0.06), (0, 1.25 - 0.08 * k, fire_depth))]}
+objs.append({"name": "BonusManager", "components": [{"type": "BonusManager", "pos": bonus_pos, "numBonusTickets": B['numBonusTickets'],
+    "perfectCalloutMoveByYPos": -1.25, "bonusHudTemplate": "Bonus/BonusHud"}],
+    "children": [{"prefab": "Bonus/BonusIcon", "name": n, "position": bonus_pos[0]}
+                 for n in ("MultiplierBonusIcon", "BallsBonusIcon", "TicketsBonusIcon")] + [huds]})
 
 json.dump({"objects": objs}, open(os.path.join(ASSETS, 'scenes', 'Game.json'), 'w'), indent=1)
 
@@ -183,15 +266,36 @@ ball = {"name": "Ball", "tag": "Ball", "components": [
      "alleyBankVolumeFactor": 0.25, "hitRubberVolumeFactor": 0.3, "hitBackingVolumeFactor": 0.3, "hitGuardVolumeFactor": 0.25}],
     "children": [
         {"name": "ball_generic", "components": [{"type": "MeshFilter", "shape": "sphere", "radius": R}, {"type": "MeshRenderer", "material": "Materials/Ball"}]},
-        {"name": "TrailRenderer", "components": [{"type": "MeshFilter", "shape": "cylinder", "radius": 0.015, "height": 0.2},
-                                                 {"type": "MeshRenderer", "material": "Materials/Trail", "visible": False}]},
+        {"name": "TrailRenderer", "components": [dict({"type": "TrailRenderer", "enabled": False}, **P['effects']['trail'])]},
         {"name": "SaturnRing", "children": [{"name": "saturn_ring", "components": [
             {"type": "MeshFilter", "shape": "tube", "inner": 0.05, "outer": 0.065, "height": 0.004},
             {"type": "MeshRenderer", "material": "Materials/Rim", "visible": False}]}]},
-        {"name": "Fire", "active": False, "components": [{"type": "SpriteRenderer", "texture": "Textures/Effects/fire", "size": [0.12, 0.12], "billboard": True}]},
-        {"name": "BlueFire", "active": False, "components": [{"type": "SpriteRenderer", "texture": "Textures/Effects/blue_fire", "size": [0.12, 0.12], "billboard": True}]}]}
+        {"name": "Fire", "rotation": [-90, 0, 0], "components": [dict({"type": "ParticleSystem", "playOnAwake": False}, **P['effects']['fire'])]},
+        {"name": "BlueFire", "rotation": [-90, 0, 0], "components": [dict({"type": "ParticleSystem", "playOnAwake": False}, **P['effects']['blueFire'])]}]}
 json.dump(ball, open(os.path.join(ASSETS, 'Balls', 'Ball.json'), 'w'), indent=1)
 shadow = {"name": "Shadow", "position": [0, -1000, 0], "components": [{"type": "Shadow", "myOffset": [0, -R + 0.002, 0]},
     {"type": "SpriteRenderer", "texture": "Textures/Ball/ball_shadow", "size": [0.1, 0.1], "color": [0, 0, 0, 0.5]}]}
 json.dump(shadow, open(os.path.join(ASSETS, 'Balls', 'Shadow.json'), 'w'), indent=1)
+os.makedirs(os.path.join(ASSETS, 'Bonus'), exist_ok=True)
+def face(name, texture):
+    return {"name": name, "components": [{"type": "SpriteRenderer", "texture": texture, "size": [0.09, 0.09], "billboard": True}]}
+icon = {"name": "BonusIcon", "components": [{"type": "BonusIcon"}, {"type": "Animation", "clips": [
+    # Up and away out of the hole; its end lets the manager place the icons anew.
+    {"name": "Launch", "endMessage": "LaunchComplete", "messageTarget": "BonusManager",
+     "position": {"relative": True, "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.6, "value": [0, 0.6, 0.3], "ease": "easeIn"}]}},
+    {"name": "ScaleUp", "scale": {"keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.6, "value": [2.2, 2.2, 2.2], "ease": "easeOut"}]}},
+    {"name": "Pulse", "loop": True, "scale": {"keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.4, "value": [1.15, 1.15, 1.15], "ease": "easeInOut"},
+                                                      {"time": 0.8, "value": [1, 1, 1], "ease": "easeInOut"}]}}]}],
+    "children": [{"name": "bonus_icons3D", "children": [
+        face("bonus_icon3D_multiplier", "Sprites/Bonus/bonus_icon_multiplier"),
+        face("bonus_icon3D_balls", "Sprites/Bonus/bonus_icon_balls"),
+        face("bonus_icon_3D_tickets", "Sprites/Bonus/bonus_icon_tickets")]}]}
+json.dump(icon, open(os.path.join(ASSETS, 'Bonus', 'BonusIcon.json'), 'w'), indent=1)
+hp = B['hudPlacement']
+bonus_hud = {"name": "BonusHud", "position": vec(0, hp['y'] * k, fire_depth), "components": [
+    {"type": "Animation", "clips": [{"name": "MoveUp", "endMessage": "MoveUpEnd",
+        "position": {"relative": True, "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1.2, "value": vec(0, 0.12 * k, 0), "ease": "easeOut"}]}}]},
+    dict({"type": "BonusHud"}, **{f: r6(x * k) for f, x in hp['x'].items()}, iPhoneXPosZ=r6(hp['iPhoneXPosZ'] * k))],
+    "children": [{"name": "Text", "components": [{"type": "SpriteRenderer", "texture": "Sprites/Bonus/announcements", "frameCount": 3, "size": vec(0.5 * k, 0.5 * k)}]}]}
+json.dump(bonus_hud, open(os.path.join(ASSETS, 'Bonus', 'BonusHud.json'), 'w'), indent=1)
 print("lane end y %.3f ramp top y %.3f backboard %.3f..%.3f" % (ramp_y0, ramp_y1, bb_y0, bb_y1))

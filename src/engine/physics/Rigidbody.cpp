@@ -63,6 +63,8 @@ void Rigidbody::ApplyFlags() {
     if (isKinematic_) {
         cf |= btCollisionObject::CF_KINEMATIC_OBJECT;
         body_->setActivationState(DISABLE_DEACTIVATION);
+    } else if (!canSleep_) {
+        body_->forceActivationState(DISABLE_DEACTIVATION);
     }
     body_->setCollisionFlags(cf);
 }
@@ -113,5 +115,12 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
 }
 
 bool Rigidbody::IsSleeping() const { return body_ && !body_->isActive(); }
+
+void Rigidbody::SetCanSleep(bool canSleep) {
+    canSleep_ = canSleep;
+    if (!body_ || isKinematic_) return;
+    body_->forceActivationState(canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    body_->activate(true);
+}
 
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     bool IsSleeping() const;
+    // A body that may not sleep keeps feeling gravity however slowly it moves: a ball balanced on an
+    // edge must not freeze there.
+    void SetCanSleep(bool canSleep);
 
     void Awake() override;
     void Read(const Json& j, LoadContext& ctx) override;
@@ -55,6 +58,7 @@ private:
     btRigidBody* body_ = nullptr;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    bool canSleep_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// The real game scene on a booted headless game, with the bonus system, the table and the camera at hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "app/GameFlow.h"
+#include "app/GameStateManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "play/Ball.h"
+#include "play/BallManager.h"
+#include "play/BonusManager.h"
+#include "play/CameraLogic.h"
+#include "play/Hole.h"
+#include "play/ScoreManager.h"
+#include "play/Table.h"
+
+namespace pellark::test {
+
+// Stands in for the in-game screens, so the end of a game has somewhere to go.
+class ScreensStandIn : public engine::Component {
+public:
+    std::vector<std::string> opened;
+    void Awake() override {
+        RegisterMessage("GameOver", [this](const std::string&) { opened.push_back("GameOver"); });
+        RegisterMessage("ShowRewardMenu", [this](const std::string&) { opened.push_back("ShowRewardMenu"); });
+    }
+};
+
+class BonusGame : public ::testing::Test {
+protected:
+    explicit BonusGame(TestWorld::Config config = {}) : world(config) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(world.Boot());
+        world.StepUntil([] { return GameStateManager::GetGameState() != GAME_STATE::LOAD; }, 600);
+        auto& scenes = world.world().scenes();
+        if (scenes.IsLoaded("FE")) scenes.UnloadSceneAsync("FE");
+        world.Step();
+        if (!engine::GameObject::Find("GameAssets"))
+            screens = engine::GameObject::Create("GameAssets")->AddComponent<ScreensStandIn>();
+        BeforeGameLoads();
+        engine::Time::SetTimeScale(1);
+        engine::Time::SetFixedDeltaTime(0.01f);
+        scenes.LoadSceneAdditiveAsync("Game");
+        world.Step();
+        GameStateManager::SetGameState(GAME_STATE::GAME);
+        rack = Find<BallManager>("BallManager");
+        bonus = Find<BonusManager>("BonusManager");
+        table = Find<Table>("Table");
+        camera = Find<CameraLogic>("Main Camera");
+        ASSERT_NE(rack, nullptr);
+        ASSERT_NE(bonus, nullptr);
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(camera, nullptr);
+        world.Step(30);
+    }
+    void TearDown() override { GameFlow::isAudioEnabled = true; }
+    // Screen and safe-area settings a test wants the game scene to start with.
+    virtual void BeforeGameLoads() {}
+
+    template <typename T>
+    static T* Find(const char* name) {
+        engine::GameObject* o = engine::GameObject::Find(name);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    static Hole* HoleWorth(int points) {
+        Hole* found = nullptr;
+        engine::GameObject::ForEachLiveObject([&](engine::GameObject& o) {
+            if (auto* h = o.GetComponent<Hole>(); h && !found && h->points == points) found = h;
+        });
+        return found;
+    }
+    Ball* BallInPlay() {
+        rack->SetBallStartPosition(0);
+        Ball* ball = rack->balls[static_cast<size_t>(rack->currentBallIndex)];
+        rack->LaunchNextBall(0, 0.3f);
+        world.Step();
+        return ball;
+    }
+    void DropInto(Ball* ball, Hole* hole) {
+        ball->GetTransform()->SetPosition(hole->transform().position());
+        ball->myRigidbody->SetVelocity({});
+        world.Step();
+    }
+    // Throws a ball straight into a hole and lets it sink.
+    void Score(Hole* hole) {
+        DropInto(BallInPlay(), hole);
+        world.StepSeconds(0.15f);
+    }
+    // No bonus on any hole until a test puts one there; the repositioning routine may not move it.
+    void ClearBonusHoles() {
+        bonus->pos.clear();
+        bonus->posMultiplierIndex = bonus->posBallsIndex = bonus->posTicketsIndex = BonusManager::kNoHole;
+    }
+    engine::AudioSource* Channel(int i) { return table->myAudioSource[static_cast<size_t>(i)]; }
+
+    TestWorld world;
+    ScreensStandIn* screens = nullptr;
+    BallManager* rack = nullptr;
+    BonusManager* bonus = nullptr;
+    Table* table = nullptr;
+    CameraLogic* camera = nullptr;
+};
+
+}  // namespace pellark::test
