@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "play/BonusManager.h"
 
 namespace pellark::test {
@@ -84,5 +85,24 @@ TEST_P(RandomThrows, EveryBallEndsInAHoleOrZone) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, RandomThrows, ::testing::Range(0, 4));
 
+
+// A throw once stopped exactly on the ramp's lip and stayed there: the sliding ball's friction held it
+// on the edge for good. Wherever a ball in play comes to rest, it must still end in a hole or zone.
+TEST_F(TableThrows, ABallStoppedOnTheRampLipStillEndsInAHoleOrZone) {
+    for (float x : {-0.187f, 0.0f, 0.15f}) {
+        LoadTable();
+        rack->SetBallStartPosition(0);
+        int index = rack->currentBallIndex;
+        rack->LaunchNextBall(0, 0.2f);
+        Ball* ball = rack->balls[static_cast<size_t>(index)];
+        world.Step();
+        auto* body = ball->gameObject().GetComponent<engine::Rigidbody>();
+        ball->transform().SetPosition({x, 0.5514f, -1.8473f});
+        body->SetVelocity({});
+        bool resolved = world.StepUntil(
+            [&] { return !ball->IsActive() || rack->numBallsRegistered > 0; }, 60 * 15);
+        EXPECT_TRUE(resolved) << "ball left on the lip at x = " << x;
+    }
+}
 }  // namespace
 }  // namespace pellark::test

@@ -69,8 +69,10 @@ T = table["children"]
 
 # The lane, from the return gutter up to under the ramp.
 T.append(slab("Lane", 0.2, lane_y_at(0.2), -1.6, lane_y_at(-1.6), -LANE_HALF, LANE_HALF, 0.04, material=wood))
+# The ball slides rather than spins, so friction would hold it like a brake wherever it stops; on the
+# ramp that means perched on the lip for good. A frictionless ramp lets it roll back as a real ball would.
 T.append(slab("Ramp", RAMP_Z0 + 0.03, ramp_y0 - 0.03 * math.tan(ra), RAMP_Z1, ramp_y1, -LANE_HALF, LANE_HALF, 0.12,
-              tag="Pellark", material={"friction": P['surfaceFriction'], "bounciness": 0}))
+              tag="Pellark", material={"friction": 0, "bounciness": 0}))
 # Lane banks and the bank at the player's end.
 wall_top = 0.8
 T.append(box("AlleyWallLeft", (-LANE_HALF - 0.0095, 0.2, -1.6), (-LANE_HALF, wall_top, 0.49), "Materials/Wall", "AlleyWall", material=wall))
