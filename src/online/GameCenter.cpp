@@ -1,12 +1,9 @@
 #include "online/GameCenter.h"
 
-#include "engine/core/Application.h"
-
 namespace pellark {
 
-// Game Center exists only in iOS builds; a simulated iOS platform has no local player to authenticate.
-void GameCenter::Init() {
-    if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;
-}
+// Game Center exists only in iOS builds; this build has no local player to authenticate, also on a
+// simulated iOS platform.
+void GameCenter::Init() {}
 
 }  // namespace pellark

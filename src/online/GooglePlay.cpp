@@ -4,32 +4,20 @@
 #include "platform/NativeSide.h"
 
 namespace pellark {
-namespace {
-bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
-}  // namespace
 
-// The Play Games client exists only in Android builds, which this desktop build is not; on a
-// simulated Android platform no client is connected, so nobody is ever signed in.
-void GooglePlay::Init() {
-    if (!OnAndroid()) return;
-}
+// The Play Games client exists only in Android builds, which this desktop build is not: there is no
+// client to configure or to sign in with (also on a simulated Android platform), so nobody is ever
+// signed in and the cloud save has no slot to write.
+void GooglePlay::Init() {}
 
-void GooglePlay::SignIn(bool) {
-    if (!OnAndroid()) return;
-}
+void GooglePlay::SignIn(bool) {}
 
 bool GooglePlay::IsSignedIn() { return false; }
 
-void GooglePlay::SaveToCloud() {
-    if (!IsSignedIn()) return;
-}
-
-}  // namespace pellark
-
-namespace pellark {
+void GooglePlay::SaveToCloud() {}
 
 void GooglePlay::ShowWindow() {
-    if (!OnAndroid()) return;
+    if (engine::Application::platform() != engine::RuntimePlatform::Android) return;
     platform::NativeSide::Active().GooglePlayShowWindow(IsSignedIn());
 }
 

@@ -1,12 +1,9 @@
 #include "ui/FacebookHandler.h"
 
-#include "engine/core/Application.h"
-
 namespace pellark {
 
-// The SDK exists only on the phone builds; this build links none, so there is nothing to initialise.
-void FacebookHandler::Init() {
-    if (!engine::Application::IsMobile()) return;
-}
+// The social SDK exists only in the phone builds; this build links none, so there is nothing to
+// initialise, also on a simulated phone platform.
+void FacebookHandler::Init() {}
 
 }  // namespace pellark
