@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TableHelpers.h"
 #include "TestWorld.h"
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
@@ -50,10 +51,10 @@ protected:
         scenes.LoadSceneAdditiveAsync("Game");
         world.Step();
         GameStateManager::SetGameState(GAME_STATE::GAME);
-        rack = Find<BallManager>("BallManager");
-        bonus = Find<BonusManager>("BonusManager");
-        table = Find<Table>("Table");
-        camera = Find<CameraLogic>("Main Camera");
+        rack = engine::GameObject::FindComponent<BallManager>("BallManager");
+        bonus = engine::GameObject::FindComponent<BonusManager>("BonusManager");
+        table = engine::GameObject::FindComponent<Table>("Table");
+        camera = engine::GameObject::FindComponent<CameraLogic>("Main Camera");
         ASSERT_NE(rack, nullptr);
         ASSERT_NE(bonus, nullptr);
         ASSERT_NE(table, nullptr);
@@ -64,30 +65,8 @@ protected:
     // Screen and safe-area settings a test wants the game scene to start with.
     virtual void BeforeGameLoads() {}
 
-    template <typename T>
-    static T* Find(const char* name) {
-        engine::GameObject* o = engine::GameObject::Find(name);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    static Hole* HoleWorth(int points) {
-        Hole* found = nullptr;
-        engine::GameObject::ForEachLiveObject([&](engine::GameObject& o) {
-            if (auto* h = o.GetComponent<Hole>(); h && !found && h->points == points) found = h;
-        });
-        return found;
-    }
-    Ball* BallInPlay() {
-        rack->SetBallStartPosition(0);
-        Ball* ball = rack->balls[static_cast<size_t>(rack->currentBallIndex)];
-        rack->LaunchNextBall(0, 0.3f);
-        world.Step();
-        return ball;
-    }
-    void DropInto(Ball* ball, Hole* hole) {
-        ball->GetTransform()->SetPosition(hole->transform().position());
-        ball->myRigidbody->SetVelocity({});
-        world.Step();
-    }
+    Ball* BallInPlay() { return ThrowWeakBall(*rack, world); }
+    void DropInto(Ball* ball, Hole* hole) { DropBallInto(*ball, *hole, world); }
     // Throws a ball straight into a hole and lets it sink.
     void Score(Hole* hole) {
         DropInto(BallInPlay(), hole);

@@ -95,7 +95,7 @@ protected:
     void SetUp() override {
         BonusGame::SetUp();
         for (Ball* b : rack->balls) b->DisableLaunch();
-        Find<MainGame>("Game")->SetEnabled(false);
+        engine::GameObject::FindComponent<MainGame>("Game")->SetEnabled(false);
         zoom = camera->zoomTransform;
         ASSERT_NE(zoom, nullptr);
     }

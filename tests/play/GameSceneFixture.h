@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TableHelpers.h"
 #include "TestWorld.h"
 #include "app/GameStateManager.h"
 #include "engine/core/GameObject.h"
@@ -46,9 +47,9 @@ protected:
         scenes.LoadSceneAdditiveAsync("Game");
         world.Step();
         GameStateManager::SetGameState(GAME_STATE::GAME);
-        rack = Find<BallManager>("BallManager");
-        game = Find<MainGame>("Game");
-        bonus = Find<BonusManager>("BonusManager");
+        rack = engine::GameObject::FindComponent<BallManager>("BallManager");
+        game = engine::GameObject::FindComponent<MainGame>("Game");
+        bonus = engine::GameObject::FindComponent<BonusManager>("BonusManager");
         ASSERT_NE(rack, nullptr);
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(rack->balls.size(), 9u);
@@ -56,33 +57,8 @@ protected:
     }
     void TearDown() override { BallManager::GetNextReward = nullptr; }
 
-    template <typename T>
-    static T* Find(const char* name) {
-        engine::GameObject* o = engine::GameObject::Find(name);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    // The hole of the backboard worth `points` (the first one, for the two 100s).
-    static Hole* HoleWorth(int points) {
-        Hole* found = nullptr;
-        engine::GameObject::ForEachLiveObject([&](engine::GameObject& o) {
-            if (auto* h = o.GetComponent<Hole>(); h && !found && h->points == points) found = h;
-        });
-        return found;
-    }
-    // Throws a weak ball and returns it while it rolls up the lane.
-    Ball* BallInPlay() {
-        rack->SetBallStartPosition(0);
-        Ball* ball = rack->balls[static_cast<size_t>(rack->currentBallIndex)];
-        rack->LaunchNextBall(0, 0.3f);
-        world.Step();
-        return ball;
-    }
-    // Puts the ball into a hole's trigger volume; the next physics step notices.
-    void DropInto(Ball* ball, Hole* hole) {
-        ball->GetTransform()->SetPosition(hole->transform().position());
-        ball->myRigidbody->SetVelocity({});
-        world.Step();
-    }
+    Ball* BallInPlay() { return ThrowWeakBall(*rack, world); }
+    void DropInto(Ball* ball, Hole* hole) { DropBallInto(*ball, *hole, world); }
 
     TestWorld world;
     ScreenSpy* spy = nullptr;
