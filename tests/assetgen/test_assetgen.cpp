@@ -238,7 +238,7 @@ const std::vector<std::string> kSprites = {
     "Sprites/Bonus/perfect_bonus",          "Sprites/Bonus/perfect_100",
     "Sprites/Bonus/perfect_50",             "Sprites/Particles/star",
     "Sprites/Particles/spark",              "Sprites/Particles/flame",
-    "Sprites/Particles/smoke",
+    "Sprites/Particles/smoke",              "Sprites/Shadows/ball_shadow",
 };
 
 // The clip fields of GameAudioAssets and Ball, and the select click of GameFlow.

@@ -199,6 +199,9 @@ float SmokeAlpha(Vec2 q) {
   return Clamp01((1 - r) * 1.6f) * puff * 0.8f;
 }
 
+// A soft round blob; the shadow sprite's colour darkens it.
+float ShadowAlpha(Vec2 q) { return Clamp01(1 - Length(q)) * Clamp01(1 - Length(q)); }
+
 }  // namespace
 
 void AddSprites(Jobs& jobs) {
@@ -227,6 +230,7 @@ void AddSprites(Jobs& jobs) {
   jobs.Png("Sprites/Particles/spark", [] { return Particle(SparkAlpha); });
   jobs.Png("Sprites/Particles/flame", [] { return Particle(FlameAlpha); });
   jobs.Png("Sprites/Particles/smoke", [] { return Particle(SmokeAlpha); });
+  jobs.Png("Sprites/Shadows/ball_shadow", [] { return Particle(ShadowAlpha); });
 }
 
 }  // namespace assetgen
