@@ -120,6 +120,7 @@ public:
         dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
         world_.getPairCache()->setOverlapFilterCallback(&filter_);
         world_.setGravity(table.bullet().getGravity());
+        world_.setForceUpdateAllAabbs(table.bullet().getForceUpdateAllAabbs());
         const auto& objects = table.bullet().getCollisionObjectArray();
         for (int i = 0; i < objects.size(); ++i) {
             btCollisionObject* src = objects[i];

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,10 +68,33 @@ public:
 
     std::weak_ptr<void> LifeToken() const { return life_; }
 
+    // Which per-step and per-frame hooks a component class overrides, so the world only calls those.
+    // A hook it cannot see (not public, overloaded) counts as overridden.
+    enum Hook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    template <typename T>
+    static constexpr unsigned char HooksOf() {
+        unsigned char m = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            m |= kFixedUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            m |= kUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            m |= kLateUpdate;
+        return m;
+    }
+    // Makes a component that the world knows the hooks of; the registry's factories use this.
+    template <typename T, typename... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->hooks_ = HooksOf<T>();
+        return c;
+    }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    unsigned char hooks_ = kAllHooks;
     bool enabled_ = true;
     bool started_ = false;
     std::vector<std::pair<std::string, MessageHandler>> messages_;

@@ -22,4 +22,4 @@ public:
 // Registers a component class under its own name; put it once in the class's .cpp file.
 #define ENGINE_REGISTER_COMPONENT(T)                                                             \
     [[maybe_unused]] static const bool engine_registered_##T =                                   \
-        ::engine::ComponentRegistry::Register(#T, [] { return std::make_unique<T>(); })
+        ::engine::ComponentRegistry::Register(#T, [] { return ::engine::Component::Make<T>(); })

@@ -60,7 +60,7 @@ public:
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        auto c = Component::Make<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -110,6 +110,8 @@ private:
     bool destroyed_ = false;
     bool awakeDone_ = false;
     bool pendingDestroy_ = false;
+    bool gatherActive_ = false;
+    unsigned long gatherStamp_ = 0;
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -55,23 +55,53 @@ void World::Step(float realDelta) {
     RunFixedSteps();
     StartAndUpdate();
     RunRoutines();
-    ForEachGathered([](Component& c) { if (c.started_) c.LateUpdate(); });
+    ForEachGathered(late_, [](Component& c) { if (c.started_) c.LateUpdate(); });
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Render();
     FlushDestroyQueue();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->EndFrame();
 }
 
 void World::GatherLive() {
-    live_.clear();
-    ForEachLiveComponent([this](Component& c) { live_.push_back(&c); });
+    starting_.clear();
+    fixed_.clear();
+    update_.clear();
+    late_.clear();
+    ++gatherStamp_;
+    const auto& scenes = scenes_.loaded();
+    for (size_t s = 0; s < scenes.size(); ++s) {
+        const auto& objs = scenes[s]->objects();
+        for (size_t i = 0; i < objs.size(); ++i) {
+            GameObject& o = *objs[i];
+            if (o.destroyed_ || !o.awakeDone_ || !ActiveThisGather(o)) continue;
+            for (size_t k = 0; k < o.components_.size(); ++k) {
+                Component* c = o.components_[k].get();
+                if (!c->enabled_) continue;
+                if (!c->started_) starting_.push_back(c);
+                if (c->hooks_ & Component::kFixedUpdate) fixed_.push_back(c);
+                if (c->hooks_ & Component::kUpdate) update_.push_back(c);
+                if (c->hooks_ & Component::kLateUpdate) late_.push_back(c);
+            }
+        }
+    }
+}
+
+// activeInHierarchy, remembered per object for one gathering so siblings do not walk the same parents.
+bool World::ActiveThisGather(GameObject& o) {
+    if (o.gatherStamp_ == gatherStamp_) return o.gatherActive_;
+    bool active = o.active_ && !o.destroyed_;
+    if (active)
+        if (Transform* p = o.transform_.parent()) active = ActiveThisGather(p->gameObject());
+    o.gatherStamp_ = gatherStamp_;
+    o.gatherActive_ = active;
+    return active;
 }
 
 // Objects are only freed at the end of a frame, so the gathered pointers stay valid all frame; what
 // was disabled, deactivated or destroyed since is skipped.
 template <typename Fn>
-void World::ForEachGathered(Fn fn) {
-    for (size_t i = 0; i < live_.size(); ++i) {
-        Component& c = *live_[i];
+void World::ForEachGathered(const std::vector<Component*>& list, Fn fn) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component& c = *list[i];
         const GameObject& o = *c.owner_;
         if (c.enabled_ && o.active_ && !o.destroyed_) fn(c);
     }
@@ -88,7 +118,7 @@ void World::RunFixedSteps() {
         }
         float dt = t.fixedDeltaTime;
         t.inFixed = true;
-        ForEachGathered([](Component& c) { if (c.started_) c.FixedUpdate(); });
+        ForEachGathered(fixed_, [](Component& c) { if (c.started_) c.FixedUpdate(); });
         for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(dt);
         t.inFixed = false;
         fixedAccumulator_ -= dt;
@@ -97,13 +127,13 @@ void World::RunFixedSteps() {
 }
 
 void World::StartAndUpdate() {
-    ForEachGathered([](Component& c) {
+    ForEachGathered(starting_, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             c.Start();
         }
     });
-    ForEachGathered([](Component& c) { if (c.started_) c.Update(); });
+    ForEachGathered(update_, [](Component& c) { if (c.started_) c.Update(); });
 }
 
 void World::ForEachObject(const std::function<void(GameObject&)>& fn) {
@@ -179,7 +209,10 @@ void World::QueueDestroy(GameObject* obj) {
 }
 
 void World::FlushDestroyQueue() {
-    live_.clear();
+    starting_.clear();
+    fixed_.clear();
+    update_.clear();
+    late_.clear();
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();

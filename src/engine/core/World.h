@@ -88,7 +88,8 @@ private:
     void GatherLive();
     // The components gathered at the start of the frame that are still live now.
     template <typename Fn>
-    void ForEachGathered(Fn fn);
+    void ForEachGathered(const std::vector<Component*>& list, Fn fn);
+    bool ActiveThisGather(GameObject& o);
     void RunFixedSteps();
     void StartAndUpdate();
     void RunRoutines();
@@ -103,7 +104,9 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     std::vector<RoutineEntry> routines_;
-    std::vector<Component*> live_;
+    // Gathered each frame in scene order; the hook lists hold only components that override the hook.
+    std::vector<Component*> starting_, fixed_, update_, late_;
+    unsigned long gatherStamp_ = 0;
     std::vector<GameObject*> destroyQueue_;
     RoutineId nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;

@@ -19,25 +19,36 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(MeshCollider);
 
 namespace {
-// Bullet's triangle shape only points at its triangles; this keeps them alive with it, together with
-// the edge information that lets a ball roll across the seams between triangles without a bump.
+// Bullet's triangle shape only points at its triangles. They are built once per mesh and scale, with
+// their tree and the edge information that lets a ball roll across the seams between triangles without
+// a bump, and shared by every shape made from them: the table is rebuilt for every game.
 struct TriangleData {
+    std::vector<float> key;  // the scaled corners the triangles were made from
+    std::vector<uint32_t> indices;
     std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> tree;  // owns the tree the shapes share
     btTriangleInfoMap edges;
 };
-class OwnedMeshShape : private TriangleData, public btBvhTriangleMeshShape {
+class SharedMeshShape : private std::shared_ptr<TriangleData>, public btBvhTriangleMeshShape {
 public:
-    explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> t)
-        : TriangleData{std::move(t), {}}, btBvhTriangleMeshShape(triangles.get(), true) {
-        btGenerateInternalEdgeInfo(this, &edges);
+    explicit SharedMeshShape(std::shared_ptr<TriangleData> d)
+        : std::shared_ptr<TriangleData>(std::move(d)), btBvhTriangleMeshShape(get()->triangles.get(), true, false) {
+        setOptimizedBvh(get()->tree->getOptimizedBvh());
+        setTriangleInfoMap(&get()->edges);
     }
 };
+std::unique_ptr<btCollisionShape> MakeShape(std::shared_ptr<TriangleData> data) {
+    auto shape = std::make_unique<SharedMeshShape>(std::move(data));
+    shape->setMargin(0.001f);
+    return shape;
+}
 using Triangles = std::vector<std::array<Vec3, 3>>;
 
 // A flat mesh made of equal grid cells (a plate with holes cut in it, say) becomes one long strip per
-// row of cells between holes: the same surface with a tenth of the triangles, so a ball touches a few
-// triangles instead of hundreds. Each strip's long edges carry the corners of the strips beside it, so
-// every inner edge is still shared by exactly two triangles. Anything else is left as it is.
+// run of cells between holes, and runs repeated in the rows below join into one block: the same
+// surface with far fewer triangles, so a ball touches a few triangles instead of hundreds. Each
+// block's long edges carry the corners of the strips beside it, so every inner edge is still shared by
+// exactly two triangles. Anything else is left as it is.
 std::optional<Triangles> MergeFlatGrid(const Mesh& mesh) {
     constexpr float kEps = 1e-5f;
     if (mesh.vertices.empty() || mesh.indices.size() < 6) return std::nullopt;
@@ -104,31 +115,40 @@ std::optional<Triangles> MergeFlatGrid(const Mesh& mesh) {
         if (isUp == up) tris.push_back({a, b, c});
         else tris.push_back({a, c, b});
     };
-    for (size_t r = 0; r < rows; ++r) {
-        std::set<size_t> low, high;
-        corners(r, low);
-        corners(r, high);
-        if (r > 0) corners(r - 1, low);
-        if (r + 1 < rows) corners(r + 1, high);
+    // Equal runs in consecutive rows make one block; the cells beside a block are empty in all its rows
+    // (runs are as long as they go), so only its top and bottom edges carry corners of other strips.
+    struct Block {
+        size_t r0, r1, a, b;
+    };
+    std::vector<Block> blocks;
+    for (size_t r = 0; r < rows; ++r)
         for (auto [a, b] : runs[r]) {
-            std::vector<float> bottom, top;
-            for (size_t c : low)
-                if (c >= a && c <= b) bottom.push_back(gx[c]);
-            for (size_t c : high)
-                if (c >= a && c <= b) top.push_back(gx[c]);
-            float z0 = gz[r], z1 = gz[r + 1];
-            // Zip the two edges together, always advancing the one whose next corner comes first.
-            size_t i = 0, j = 0;
-            while (i + 1 < bottom.size() || j + 1 < top.size()) {
-                bool stepBottom = j + 1 >= top.size() || (i + 1 < bottom.size() && bottom[i + 1] <= top[j + 1]);
-                Vec3 b0{bottom[i], y, z0}, t0{top[j], y, z1};
-                if (stepBottom) {
-                    add(b0, Vec3{bottom[i + 1], y, z0}, t0);
-                    ++i;
-                } else {
-                    add(b0, Vec3{top[j + 1], y, z1}, t0);
-                    ++j;
-                }
+            auto open = std::find_if(blocks.begin(), blocks.end(),
+                                     [&](const Block& k) { return k.r1 == r && k.a == a && k.b == b; });
+            if (open != blocks.end()) open->r1 = r + 1;
+            else blocks.push_back({r, r + 1, a, b});
+        }
+    for (const Block& k : blocks) {
+        std::set<size_t> low{k.a, k.b}, high{k.a, k.b};
+        if (k.r0 > 0) corners(k.r0 - 1, low);
+        if (k.r1 < rows) corners(k.r1, high);
+        std::vector<float> bottom, top;
+        for (size_t c : low)
+            if (c >= k.a && c <= k.b) bottom.push_back(gx[c]);
+        for (size_t c : high)
+            if (c >= k.a && c <= k.b) top.push_back(gx[c]);
+        float z0 = gz[k.r0], z1 = gz[k.r1];
+        // Zip the two edges together, always advancing the one whose next corner comes first.
+        size_t i = 0, j = 0;
+        while (i + 1 < bottom.size() || j + 1 < top.size()) {
+            bool stepBottom = j + 1 >= top.size() || (i + 1 < bottom.size() && bottom[i + 1] <= top[j + 1]);
+            Vec3 b0{bottom[i], y, z0}, t0{top[j], y, z1};
+            if (stepBottom) {
+                add(b0, Vec3{bottom[i + 1], y, z0}, t0);
+                ++i;
+            } else {
+                add(b0, Vec3{top[j + 1], y, z1}, t0);
+                ++j;
             }
         }
     }
@@ -157,6 +177,15 @@ Vec3 MeshCollider::halfExtents() const {
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     if (!mesh || mesh->indices.size() < 3) return nullptr;
     Vec3 s = transform().lossyScale();
+    std::vector<float> key;
+    key.reserve(mesh->vertices.size() * 3);
+    for (const auto& v : mesh->vertices) {
+        Vec3 p = Vec3::Scale(v.position, s);
+        key.insert(key.end(), {p.x, p.y, p.z});
+    }
+    static std::vector<std::shared_ptr<TriangleData>> built;
+    for (const auto& d : built)
+        if (d->key == key && d->indices == mesh->indices) return MakeShape(d);
     auto tris = std::make_unique<btTriangleMesh>(true, false);
     auto bt = [&](Vec3 p) {
         p = Vec3::Scale(p, s);
@@ -173,9 +202,17 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
         }
     }
     if (tris->getNumTriangles() == 0) return nullptr;
-    auto shape = std::make_unique<OwnedMeshShape>(std::move(tris));
-    shape->setMargin(0.001f);
-    return shape;
+    auto d = std::make_shared<TriangleData>();
+    d->key = std::move(key);
+    d->indices = mesh->indices;
+    d->triangles = std::move(tris);
+    d->tree = std::make_unique<btBvhTriangleMeshShape>(d->triangles.get(), true);
+    btGenerateInternalEdgeInfo(d->tree.get(), &d->edges);
+    // A handful of fixed meshes per table; a cap keeps a long run of different tables bounded.
+    constexpr size_t kMaxBuilt = 16;
+    if (built.size() == kMaxBuilt) built.erase(built.begin());
+    built.push_back(d);
+    return MakeShape(d);
 }
 
 }  // namespace engine

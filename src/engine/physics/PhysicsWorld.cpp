@@ -76,6 +76,9 @@ struct PhysicsWorld::Bullet {
         gContactAddedCallback = SmoothMeshContact;
         // Balls waiting in a rack settle within a fraction of a second; sleeping sooner saves their steps.
         gDeactivationTime = 0.5f;
+        // Most of the table never moves, and what code moves gets its box refreshed in SyncIn, so only
+        // awake bodies need new boxes each step.
+        world.setForceUpdateAllAabbs(false);
     }
 };
 
