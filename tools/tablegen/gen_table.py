@@ -188,14 +188,14 @@ objs.insert(1, {"name": "BallManager", "components": [{"type": "BallManager", "n
     "maxBallPushForce": P['maxBallPushForce'], "sensitivityFactor": 4, "shadowTemplate": "Balls/Shadow"}]})
 
 def digit(name, x):
-    return {"name": name, "position": vec(x, 0, 0), "components": [{"type": "SpriteRenderer", "texture": "Textures/Scoreboard/digits", "frameCount": 10, "size": [0.06, 0.09]}]}
+    return {"name": name, "position": vec(x, 0, 0), "components": [{"type": "SpriteRenderer", "texture": "Sprites/Digits/score_digits", "frameCount": 10, "size": [0.06, 0.09]}]}
 objs.append({"name": "Scoreboard", "position": vec(0, 1.2, -3.0), "rotation": [0, 180, 0], "components": [{"type": "Scoreboard"}],
     "children": [
         {"name": "BallsLeft", "position": vec(0.18, 0, 0), "children": [digit("OnesDigit", 0)]},
         {"name": "Multiplier", "position": vec(-0.18, 0, 0), "children": [digit("OnesDigit", 0)]},
         {"name": "Score", "position": vec(0, 0, 0), "children": [digit("TenThousandsDigit", -0.12), digit("ThousandsDigit", -0.06),
             digit("HundredsDigit", 0), digit("TensDigit", 0.06), {"name": "OnesPlace", "position": vec(0.12, 0, 0),
-            "components": [{"type": "SpriteRenderer", "texture": "Textures/Scoreboard/digits", "frameCount": 10, "size": [0.06, 0.09]}]}]}]})
+            "components": [{"type": "SpriteRenderer", "texture": "Sprites/Digits/score_digits", "frameCount": 10, "size": [0.06, 0.09]}]}]}]})
 cam = P['camera']
 camera_logic = {"type": "CameraLogic", "translationSpeed": cam['translationSpeed'], "zoomPosition": cam['zoomPosition']}
 for shape in ("legacyClassic", "iPadClassic", "hdClassic", "ultraClassic"):
@@ -276,7 +276,7 @@ ball = {"name": "Ball", "tag": "Ball", "components": [
         {"name": "BlueFire", "rotation": [-90, 0, 0], "components": [dict({"type": "ParticleSystem", "playOnAwake": False}, **P['effects']['blueFire'])]}]}
 json.dump(ball, open(os.path.join(ASSETS, 'Balls', 'Ball.json'), 'w'), indent=1)
 shadow = {"name": "Shadow", "position": [0, -1000, 0], "components": [{"type": "Shadow", "myOffset": [0, -R + 0.002, 0]},
-    {"type": "SpriteRenderer", "texture": "Textures/Ball/ball_shadow", "size": [0.1, 0.1], "color": [0, 0, 0, 0.5]}]}
+    {"type": "SpriteRenderer", "texture": "Sprites/Shadows/ball_shadow", "size": [0.1, 0.1], "color": [0, 0, 0, 0.5]}]}
 json.dump(shadow, open(os.path.join(ASSETS, 'Balls', 'Shadow.json'), 'w'), indent=1)
 os.makedirs(os.path.join(ASSETS, 'Bonus'), exist_ok=True)
 def face(name, texture):
