@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "engine/render/GlVertexAttributes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -59,13 +60,8 @@ const GpuResources::GpuMesh* GpuResources::MeshFor(const std::shared_ptr<Mesh>& 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
+    SetFloatAttributes(sizeof(Mesh::Vertex), {{3, offsetof(Mesh::Vertex, position)},
+                                              {3, offsetof(Mesh::Vertex, normal)}, {2, offsetof(Mesh::Vertex, uv)}});
     glBindVertexArray(0);
     g.indexCount = static_cast<int>(mesh->indices.size());
     mesh->gpuHandle = g.vao;

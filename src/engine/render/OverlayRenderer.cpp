@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/GlVertexAttributes.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/TextRenderer.h"
@@ -48,13 +49,8 @@ bool OverlayRenderer::Init(std::string& error) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    SetFloatAttributes(sizeof(Vertex), {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)},
+                                        {4, offsetof(Vertex, color)}});
     glBindVertexArray(0);
     // Pictures on screen never repeat: the same textures tile in the world, so the clamp lives here.
     // Text textures have no mipmaps, and the UI draws near 1:1, so no mipmap filtering either.
