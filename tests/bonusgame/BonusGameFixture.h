@@ -23,16 +23,6 @@
 
 namespace pellark::test {
 
-// Stands in for the in-game screens, so the end of a game has somewhere to go.
-class ScreensStandIn : public engine::Component {
-public:
-    std::vector<std::string> opened;
-    void Awake() override {
-        RegisterMessage("GameOver", [this](const std::string&) { opened.push_back("GameOver"); });
-        RegisterMessage("ShowRewardMenu", [this](const std::string&) { opened.push_back("ShowRewardMenu"); });
-    }
-};
-
 class BonusGame : public ::testing::Test {
 protected:
     explicit BonusGame(TestWorld::Config config = {}) : world(config) {}
@@ -44,7 +34,7 @@ protected:
         if (scenes.IsLoaded("FE")) scenes.UnloadSceneAsync("FE");
         world.Step();
         if (!engine::GameObject::Find("GameAssets"))
-            screens = engine::GameObject::Create("GameAssets")->AddComponent<ScreensStandIn>();
+            screens = engine::GameObject::Create("GameAssets")->AddComponent<ScreenSpy>();
         BeforeGameLoads();
         engine::Time::SetTimeScale(1);
         engine::Time::SetFixedDeltaTime(0.01f);
@@ -80,7 +70,7 @@ protected:
     engine::AudioSource* Channel(int i) { return table->myAudioSource[static_cast<size_t>(i)]; }
 
     TestWorld world;
-    ScreensStandIn* screens = nullptr;
+    ScreenSpy* screens = nullptr;
     BallManager* rack = nullptr;
     BonusManager* bonus = nullptr;
     Table* table = nullptr;

@@ -20,16 +20,6 @@
 
 namespace pellark::test {
 
-// Stands in for the in-game screens: records which screen the end of a game asked for.
-class ScreenSpy : public engine::Component {
-public:
-    std::vector<std::string> opened;
-    void Awake() override {
-        RegisterMessage("GameOver", [this](const std::string&) { opened.push_back("GameOver"); });
-        RegisterMessage("ShowRewardMenu", [this](const std::string&) { opened.push_back("ShowRewardMenu"); });
-    }
-};
-
 class GameScene : public ::testing::Test {
 protected:
     void SetUp() override {

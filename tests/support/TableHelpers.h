@@ -1,5 +1,8 @@
 #pragma once
 // Helpers for tests that play on the real table scene.
+#include <string>
+#include <vector>
+
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,6 +11,16 @@
 #include "play/Hole.h"
 
 namespace pellark::test {
+
+// Stands in for the in-game screens: records which screen the end of a game asked for.
+class ScreenSpy : public engine::Component {
+public:
+    std::vector<std::string> opened;
+    void Awake() override {
+        RegisterMessage("GameOver", [this](const std::string&) { opened.push_back("GameOver"); });
+        RegisterMessage("ShowRewardMenu", [this](const std::string&) { opened.push_back("ShowRewardMenu"); });
+    }
+};
 
 // The hole of the backboard worth `points` (the first one, for the two 100s).
 inline Hole* HoleWorth(int points) {
