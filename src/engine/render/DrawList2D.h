@@ -29,9 +29,13 @@ public:
     void Add(DrawCommand2D cmd) { commands_.push_back(std::move(cmd)); }
     const std::vector<DrawCommand2D>& commands() const { return commands_; }
     void Clear() { commands_.clear(); }
+    // Whether a renderer with a GPU will draw the list; without one, filling it is wasted work.
+    static bool drawn() { return drawn_; }
+    static void SetDrawn(bool drawn) { drawn_ = drawn; }
 
 private:
     std::vector<DrawCommand2D> commands_;
+    static inline bool drawn_ = false;
 };
 
 }  // namespace engine

@@ -27,16 +27,20 @@ struct Renderer::Gpu {
 
 Renderer::Renderer() = default;
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { DrawList2D::SetDrawn(false); }
 
 bool Renderer::StartGpu(std::string& error) {
     auto gpu = std::make_unique<Gpu>();
     if (!gpu->scene.Init(error) || !gpu->overlay.Init(error)) return false;
     gpu_ = std::move(gpu);
+    DrawList2D::SetDrawn(true);
     return true;
 }
 
-void Renderer::StopGpu() { gpu_.reset(); }
+void Renderer::StopGpu() {
+    gpu_.reset();
+    DrawList2D::SetDrawn(false);
+}
 
 void Renderer::EndFrame() {
     DrawList2D& list = DrawList2D::Current();

@@ -215,6 +215,8 @@ void UISystem::Release(Vec2 at, bool clickAllowed) {
     drag_.Reset();
 }
 
-void UISystem::Render() { DrawTo(DrawList2D::Current()); }
+void UISystem::Render() {
+    if (DrawList2D::drawn()) DrawTo(DrawList2D::Current());
+}
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class DrawList2D;
 // with every root canvas, back to front. Within a canvas, objects draw in hierarchy order (a parent
 // before its children, later siblings on top) and the pointer goes to the top-most graphic that is
 // active, enabled, a raycast target, inside its masks and under no group that lets hits through.
+// Headless, with no renderer to draw it, Render leaves the list empty.
 class UISystem : public System {
 public:
     // Screen pixels the pointer must travel before a press becomes a drag.
