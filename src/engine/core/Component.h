@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -36,7 +37,10 @@ public:
     T* GetComponent() const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool e) { enabled_ = e; }
+    void SetEnabled(bool e) {
+        if (e != enabled_) LiveSet::Changed();
+        enabled_ = e;
+    }
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/LiveSet.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
     if (!s) return nullptr;
     GameObject& o = s->NewObject(std::move(name));
     o.awakeDone_ = true;
+    LiveSet::Changed();
     return &o;
 }
 
@@ -69,6 +71,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    LiveSet::Changed();
     if (active && activeInHierarchy() && World::HasCurrent())
         ForEachInTree([](GameObject& o) { World::Current().Awake(o); }, false);
 }
@@ -76,6 +79,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(std::move(c));
+    LiveSet::Changed();
     Component* raw = components_.back().get();
     // Objects made by code are live at once; those built from data wake together once built.
     if (awakeDone_ && activeInHierarchy()) raw->Awake();
@@ -104,6 +108,7 @@ void GameObject::ForEachInTree(const std::function<void(GameObject&)>& fn, bool 
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
+    LiveSet::Changed();
     life_.reset();
     for (auto& c : components_) c->life_.reset();
 }

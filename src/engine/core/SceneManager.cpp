@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/LiveSet.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,7 @@ Scene* SceneManager::Build(const std::string& name) {
         return nullptr;
     }
     scenes_.push_back(std::make_unique<Scene>(name));
+    LiveSet::Changed();
     Scene* scene = scenes_.back().get();
     if (!active_) active_ = scene;
     LoadContext ctx(*scene, false);
@@ -32,6 +34,7 @@ Scene* SceneManager::Build(const std::string& name) {
 
 Scene* SceneManager::CreateScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name));
+    LiveSet::Changed();
     Scene* scene = scenes_.back().get();
     scene->loaded_ = true;
     if (!active_) active_ = scene;
@@ -70,6 +73,7 @@ void SceneManager::Unload(const std::string& name) {
     w.FlushDestroyQueue();
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == s; });
     scenes_.erase(it);
+    LiveSet::Changed();
     if (active_ == s) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     SiblingList()->push_back(this);
+    LiveSet::Changed();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);

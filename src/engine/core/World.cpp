@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,9 @@ void World::Step(float realDelta) {
 
 void World::GatherLive() {
     starting_.clear();
+    // With nothing changed, the lists still hold who is live; all that was waiting has been started.
+    if (gatheredAt_ == LiveSet::changes()) return;
+    gatheredAt_ = LiveSet::changes();
     fixed_.clear();
     update_.clear();
     late_.clear();
@@ -158,6 +162,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 void World::Awake(GameObject& obj) {
     if (obj.awakeDone_ || obj.destroyed_ || !obj.activeInHierarchy()) return;
     obj.awakeDone_ = true;
+    LiveSet::Changed();
     // A component added by another's Awake is woken by AddComponent itself.
     size_t n = obj.components_.size();
     for (size_t i = 0; i < n; ++i) obj.components_[i]->Awake();
@@ -209,10 +214,13 @@ void World::QueueDestroy(GameObject* obj) {
 }
 
 void World::FlushDestroyQueue() {
+    if (destroyQueue_.empty()) return;
+    // The gathered lists may point into what is freed here; the next frame gathers them anew.
     starting_.clear();
     fixed_.clear();
     update_.clear();
     late_.clear();
+    gatheredAt_ = ~0UL;
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();

@@ -107,6 +107,7 @@ private:
     // Gathered each frame in scene order; the hook lists hold only components that override the hook.
     std::vector<Component*> starting_, fixed_, update_, late_;
     unsigned long gatherStamp_ = 0;
+    unsigned long gatheredAt_ = ~0UL;
     std::vector<GameObject*> destroyQueue_;
     RoutineId nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;

@@ -153,9 +153,12 @@ void PhysicsWorld::Build(Body& b) {
         b.rb->setSleepingThresholds(r->sleepThreshold, r->sleepThreshold);
         if (r->freezeRotation) b.rb->setAngularFactor(0);
         if (r->continuousCollision) {
+            // Moving less than its radius in a step, a ball's centre stays on the near side of any
+            // surface it meets, so the discrete contact pushes it back the right way; only faster
+            // steps need the sweep.
             Vec3 e = b.collider->halfExtents();
             float radius = std::min({e.x, e.y, e.z});
-            b.rb->setCcdMotionThreshold(radius * 0.5f);
+            b.rb->setCcdMotionThreshold(radius);
             b.rb->setCcdSweptSphereRadius(radius * 0.8f);
         }
     } else {
