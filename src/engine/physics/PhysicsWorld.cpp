@@ -57,6 +57,23 @@ bool SmoothMeshContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, 
     return true;
 }
 
+// Bullet predicts the motion of every movable body each step, asleep or not; a sleeping ball stands
+// still, and most of a rack sleeps most of the time.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -64,7 +81,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     TriggerFilter filter;
     // Balls against boxes are most of the table's contacts; the direct test is much cheaper than GJK.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
@@ -75,7 +92,7 @@ struct PhysicsWorld::Bullet {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         gContactAddedCallback = SmoothMeshContact;
         // Balls waiting in a rack settle within a fraction of a second; sleeping sooner saves their steps.
-        gDeactivationTime = 0.5f;
+        gDeactivationTime = 0.2f;
         // Most of the table never moves, and what code moves gets its box refreshed in SyncIn, so only
         // awake bodies need new boxes each step.
         world.setForceUpdateAllAabbs(false);
