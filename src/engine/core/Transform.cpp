@@ -8,9 +8,35 @@
 
 namespace engine {
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+namespace {
+uint64_t g_lastStamp = 0;
+}  // namespace
+
+void Transform::Touch() { changeStamp_ = ++g_lastStamp; }
+
+uint64_t Transform::newestStampAbove() const {
+    uint64_t newest = changeStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) newest = std::max(newest, p->changeStamp_);
+    return newest;
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    uint64_t newest = newestStampAbove();
+    if (worldStamp_ != newest) {
+        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldStamp_ = newest;
+    }
+    return world_;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    uint64_t newest = newestStampAbove();
+    if (inverseStamp_ != newest) {
+        inverse_ = localToWorldMatrix().InverseAffine();
+        inverseStamp_ = newest;
+    }
+    return inverse_;
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,7 @@ class GameObject;
 // Placement of an object relative to its parent. Every GameObject has exactly one.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -39,11 +40,11 @@ public:
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
 
-    Mat4 localToWorldMatrix() const;
+    // Kept until this transform or one above it changes.
+    const Mat4& localToWorldMatrix() const;
+    const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().TransformPoint(local); }
-    Vec3 InverseTransformPoint(Vec3 world) const {
-        return localToWorldMatrix().InverseAffine().TransformPoint(world);
-    }
+    Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocalMatrix().TransformPoint(world); }
 
     Transform* parent() const { return parent_; }
     // Moves the object under `parent` (null = scene root). With worldPositionStays the object keeps its
@@ -62,14 +63,16 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
-    // Grows whenever this transform's local values change; lets physics notice moves made by code.
-    unsigned changeStamp() const { return changeStamp_; }
+    // Set from one counter for all transforms whenever this one's local values or parent change, so
+    // it only grows, and the newest stamp along a chain of parents tells whether anything in it moved.
+    uint64_t changeStamp() const { return changeStamp_; }
+    uint64_t newestStampAbove() const;
 
 private:
     friend class GameObject;
     friend class Scene;
     friend class World;
-    void Touch() { ++changeStamp_; }
+    void Touch();
     std::vector<Transform*>* SiblingList();
 
     GameObject& owner_;
@@ -78,7 +81,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    unsigned changeStamp_ = 0;
+    uint64_t changeStamp_ = 0;
+    mutable Mat4 world_, inverse_;
+    mutable uint64_t worldStamp_ = 0, inverseStamp_ = 0;
 };
 
 }  // namespace engine

@@ -27,13 +27,6 @@ btTransform ToBt(const Transform& t) {
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(t.position()));
 }
 
-// Changes of the transform or of any parent, so a body notices when code moved it.
-unsigned ChainStamp(const Transform& t) {
-    unsigned s = 0;
-    for (const Transform* p = &t; p; p = p->parent()) s += p->changeStamp();
-    return s;
-}
-
 // Triggers never need to meet each other; everything else follows Bullet's group rules.
 struct TriggerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -107,7 +100,7 @@ struct PhysicsWorld::Body {
     std::unique_ptr<btCollisionObject> co;
     btRigidBody* rb = nullptr;  // co as a rigid body, when the object has a Rigidbody
     bool inWorld = false;
-    unsigned stamp = 0;
+    uint64_t stamp = 0;  // newest change of the transform or a parent: a body notices when code moved it
     Vec3 preVelocity;
 };
 
@@ -187,7 +180,7 @@ void PhysicsWorld::Build(Body& b) {
     b.co->setRollingFriction(m.rollingFriction);
     b.co->setUserPointer(&b);
     b.co->setWorldTransform(ToBt(b.object->transform()));
-    b.stamp = ChainStamp(b.object->transform());
+    b.stamp = b.object->transform().newestStampAbove();
     int flags = b.co->getCollisionFlags();
     if (b.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (b.shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -198,7 +191,7 @@ void PhysicsWorld::Build(Body& b) {
 void PhysicsWorld::AddToWorld(Body& b) {
     if (b.inWorld || !b.co) return;
     b.co->setWorldTransform(ToBt(b.object->transform()));
-    b.stamp = ChainStamp(b.object->transform());
+    b.stamp = b.object->transform().newestStampAbove();
     if (b.rb) {
         b.rb->setInterpolationWorldTransform(b.co->getWorldTransform());
         bt_->world.addRigidBody(b.rb);
@@ -270,7 +263,7 @@ void PhysicsWorld::SyncIn() {
         }
         if (!b.inWorld) continue;
         const Transform& t = b.object->transform();
-        unsigned stamp = ChainStamp(t);
+        uint64_t stamp = t.newestStampAbove();
         if (stamp != b.stamp) {
             b.stamp = stamp;
             b.co->setWorldTransform(ToBt(t));
@@ -297,7 +290,7 @@ void PhysicsWorld::SyncOut() {
             btQuaternion q = tr.getRotation();
             t.SetRotation(Quat(q.x(), q.y(), q.z(), q.w()));
         }
-        b.stamp = ChainStamp(t);
+        b.stamp = t.newestStampAbove();
     }
 }
 
