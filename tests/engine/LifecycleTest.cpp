@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,67 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPlacement) {
     EXPECT_FLOAT_EQ(child->transform().position().x, 3.0f);
     child->transform().SetAsFirstSibling();
     EXPECT_EQ(child->transform().GetSiblingIndex(), 0);
+}
+
+// Placements are remembered between reads; every kind of change up the chain must show at once.
+TEST_F(LifecycleTest, WorldPlacementFollowsEveryChangeAboveIt) {
+    GameObject* top = Make("Top", "t");
+    GameObject* mid = Make("Mid", "m");
+    GameObject* other = Make("Other", "o");
+    GameObject* leaf = Make("Leaf", "l");
+    mid->transform().SetParent(&top->transform(), false);
+    leaf->transform().SetParent(&mid->transform(), false);
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    other->transform().SetLocalPosition({0, 5, 0});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vec3 leafWorld;
+    };
+    const Step steps[] = {
+        {"top moves", [&] { top->transform().SetLocalPosition({10, 0, 0}); }, {11, 0, 0}},
+        {"top turns", [&] { top->transform().SetLocalRotation(Quat::Euler({0, 90, 0})); }, {10, 0, -1}},
+        {"mid grows", [&] { mid->transform().SetLocalScale({3, 3, 3}); }, {10, 0, -3}},
+        {"mid moves under another parent", [&] { mid->transform().SetParent(&other->transform(), false); }, {3, 5, 0}},
+        {"leaf moves in world terms", [&] { leaf->transform().SetPosition({0, 0, 0}); }, {0, 0, 0}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        (void)leaf->transform().position();  // read before the change, so a stale copy would exist
+        s.change();
+        Vec3 p = leaf->transform().position();
+        EXPECT_NEAR(p.x, s.leafWorld.x, 1e-4f);
+        EXPECT_NEAR(p.y, s.leafWorld.y, 1e-4f);
+        EXPECT_NEAR(p.z, s.leafWorld.z, 1e-4f);
+        Vec3 back = mid->transform().InverseTransformPoint(p);
+        Vec3 local = leaf->transform().localPosition();
+        EXPECT_NEAR(back.x, local.x, 1e-4f);
+        EXPECT_NEAR(back.z, local.z, 1e-4f);
+    }
+}
+
+// The world gathers who is updated only after something changed; each kind of change must count.
+TEST_F(LifecycleTest, UpdatesFollowEnablingActivatingAndAddingAfterQuietFrames) {
+    GameObject* a = Make("A", "a");
+    Probe* probe = a->GetComponent<Probe>();
+    auto updatesIn = [&](int frames) {
+        g_log.clear();
+        for (int i = 0; i < frames; ++i) world.Step(0.02f);
+        return std::count(g_log.begin(), g_log.end(), "a.Update");
+    };
+    probe->SetEnabled(false);
+    EXPECT_EQ(updatesIn(3), 0);
+    probe->SetEnabled(true);
+    EXPECT_EQ(updatesIn(2), 2);
+    GameObject* parent = Make("Parent", "p");
+    a->transform().SetParent(&parent->transform());
+    updatesIn(2);
+    parent->SetActive(false);
+    EXPECT_EQ(updatesIn(2), 0);
+    parent->SetActive(true);
+    EXPECT_EQ(updatesIn(2), 2);
+    a->AddComponent<Probe>()->label = "a";
+    EXPECT_EQ(updatesIn(2), 4);
 }
 
 TEST_F(LifecycleTest, AComponentAddedDuringAwakeWakesOnce) {
