@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveSet.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -254,12 +255,17 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::SyncIn() {
+    // A body joins or leaves the world when its object is switched on or off, which the live set counts.
+    bool liveChanged = liveSeen_ != LiveSet::changes();
+    liveSeen_ = LiveSet::changes();
     for (auto& p : bodies_) {
         Body& b = *p;
-        bool active = b.object->activeInHierarchy();
-        if (active != b.inWorld) {
-            if (active) AddToWorld(b);
-            else RemoveFromWorld(b);
+        if (liveChanged) {
+            bool active = b.object->activeInHierarchy();
+            if (active != b.inWorld) {
+                if (active) AddToWorld(b);
+                else RemoveFromWorld(b);
+            }
         }
         if (!b.inWorld) continue;
         const Transform& t = b.object->transform();

@@ -72,6 +72,7 @@ private:
     std::unordered_map<const GameObject*, Body*> byObject_;
     std::vector<Pair> touching_, nextTouching_;
     std::vector<Event> events_;
+    unsigned long liveSeen_ = ~0UL;  // the live-set count when bodies last joined or left the world
 };
 
 }  // namespace engine
