@@ -5,6 +5,7 @@
 //   xvfb-run -a ./bench/bench_render_frame
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,15 @@ double PeakResidentMegabytes() {
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
+}
+
+// CPU time of every thread of the process (the rasteriser's included), in milliseconds: steadier than
+// the wall clock on a shared machine.
+double ProcessCpuMilliseconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
 void PushKey(SDL_Keycode key, bool down) {
@@ -66,6 +76,8 @@ void BM_TableFrame(benchmark::State& state) {
     }
     const SDL_Keycode throws[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_2, SDLK_1, SDLK_3, SDLK_s, SDLK_2, SDLK_w};
     std::vector<double> frames;
+    double updateMs = 0, presentMs = 0;
+    const double cpuAtStart = ProcessCpuMilliseconds();
     long frame = 0;
     for (auto _ : state) {
         // A throw every 1.5 s of game, so balls are rolling, dropping and resting in the rack throughout.
@@ -73,14 +85,23 @@ void BM_TableFrame(benchmark::State& state) {
         if (frame % 90 == 12) PushKey(throws[(frame / 90) % 9], false);
         auto t0 = std::chrono::steady_clock::now();
         loop.Frame(1.0f / 60);
+        auto t1 = std::chrono::steady_clock::now();
         loop.Present();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        auto t2 = std::chrono::steady_clock::now();
+        updateMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        presentMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        frames.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
         ++frame;
     }
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+        // Where a frame goes: the game and the draw calls, then the swap, which waits for the
+        // software rasteriser to finish the frame and hands it to the X server.
+        state.counters["update_ms"] = updateMs / static_cast<double>(frames.size());
+        state.counters["present_ms"] = presentMs / static_cast<double>(frames.size());
+        state.counters["all_threads_cpu_ms"] = (ProcessCpuMilliseconds() - cpuAtStart) / static_cast<double>(frames.size());
     }
     const auto& stats = loop.renderer().stats();
     state.counters["meshes"] = stats.meshes;

@@ -8,45 +8,82 @@ namespace engine {
 namespace {
 uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-}  // namespace
 
-AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
-    : samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {}
-
-float AudioClip::length() const {
-    if (channels_ <= 0 || sampleRate_ <= 0) return 0;
-    return static_cast<float>(samples_.size()) / static_cast<float>(channels_ * sampleRate_);
-}
-
-std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b) {
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
-        return nullptr;
-    int channels = 0, rate = 0, bits = 0;
+// The format and the data chunk of a RIFF/WAVE image of 16-bit PCM; false for anything else.
+struct WavLayout {
+    int channels = 0, rate = 0;
+    size_t data = 0, size = 0;
+};
+bool ParseWav(const uint8_t* b, size_t n, WavLayout& out) {
+    if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return false;
+    int bits = 0;
     size_t pos = 12;
-    while (pos + 8 <= b.size()) {
+    while (pos + 8 <= n) {
         uint32_t size = U32(&b[pos + 4]);
         size_t body = pos + 8;
-        if (size > b.size() - body) return nullptr;
+        if (size > n - body) return false;
         if (std::memcmp(&b[pos], "fmt ", 4) == 0 && size >= 16) {
-            if (U16(&b[body]) != 1) return nullptr;  // PCM only
-            channels = U16(&b[body + 2]);
-            rate = static_cast<int>(U32(&b[body + 4]));
+            if (U16(&b[body]) != 1) return false;  // PCM only
+            out.channels = U16(&b[body + 2]);
+            out.rate = static_cast<int>(U32(&b[body + 4]));
             bits = U16(&b[body + 14]);
         } else if (std::memcmp(&b[pos], "data", 4) == 0) {
-            if (bits != 16 || channels < 1 || channels > 2 || rate <= 0) return nullptr;
-            std::vector<int16_t> samples(size / 2);
-            std::memcpy(samples.data(), &b[body], samples.size() * 2);
-            return std::make_shared<AudioClip>(std::move(samples), channels, rate);
+            if (bits != 16 || out.channels < 1 || out.channels > 2 || out.rate <= 0) return false;
+            out.data = body;
+            out.size = size / 2 * 2;
+            return true;
         }
         pos = body + size + (size & 1);
     }
-    return nullptr;
+    return false;
+}
+
+std::vector<int16_t> Samples(const uint8_t* b, const WavLayout& w) {
+    std::vector<int16_t> samples(w.size / 2);
+    std::memcpy(samples.data(), b + w.data, w.size);
+    return samples;
+}
+}  // namespace
+
+AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
+    : samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate), sampleCount_(samples_.size()) {}
+
+float AudioClip::length() const {
+    if (channels_ <= 0 || sampleRate_ <= 0) return 0;
+    return static_cast<float>(sampleCount_) / static_cast<float>(channels_ * sampleRate_);
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (samples_.empty() && sampleCount_ > 0 && !file_.empty()) {
+        // A file changed since the clip was loaded gives no samples rather than other ones.
+        auto bytes = Resources::ReadFile(file_);
+        WavLayout w;
+        if (bytes && ParseWav(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), w) &&
+            w.channels == channels_ && w.rate == sampleRate_ && w.size / 2 == sampleCount_)
+            samples_ = Samples(reinterpret_cast<const uint8_t*>(bytes->data()), w);
+    }
+    return samples_;
+}
+
+void AudioClip::ReleaseSamples() {
+    if (!file_.empty()) std::vector<int16_t>().swap(samples_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b) {
+    WavLayout w;
+    if (!ParseWav(b.data(), b.size(), w)) return nullptr;
+    return std::make_shared<AudioClip>(Samples(b.data(), w), w.channels, w.rate);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& file) {
-    auto text = Resources::ReadFile(file);
-    if (!text) return nullptr;
-    return FromWav(std::vector<uint8_t>(text->begin(), text->end()));
+    auto bytes = Resources::ReadFile(file);
+    if (!bytes) return nullptr;
+    WavLayout w;
+    if (!ParseWav(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), w)) return nullptr;
+    auto clip = std::make_shared<AudioClip>(std::vector<int16_t>{}, w.channels, w.rate);
+    clip->sampleCount_ = w.size / 2;
+    clip->file_ = file;
+    return clip;
 }
 
 }  // namespace engine

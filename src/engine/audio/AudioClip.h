@@ -6,11 +6,15 @@
 
 namespace engine {
 
-// A sound as 16-bit PCM samples, loaded from a WAV file.
+// A sound as 16-bit PCM samples, loaded from a WAV file. A clip from a file decodes its samples when
+// they are first asked for (a silent run never does), and the audio backend lets go of them once it
+// holds its own copy; asking again reads the file once more.
 class AudioClip {
 public:
     AudioClip(std::vector<int16_t> samples, int channels, int sampleRate);
-    const std::vector<int16_t>& samples() const { return samples_; }
+    const std::vector<int16_t>& samples() const;
+    // Frees the samples when they can be read again from the clip's file.
+    void ReleaseSamples();
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
     float length() const;  // seconds
@@ -24,9 +28,11 @@ public:
     unsigned backendBuffer = 0;
 
 private:
-    std::vector<int16_t> samples_;
+    mutable std::vector<int16_t> samples_;
     int channels_;
     int sampleRate_;
+    size_t sampleCount_;
+    std::filesystem::path file_;
 };
 
 }  // namespace engine

@@ -110,6 +110,8 @@ unsigned OpenAlAudioDevice::BufferFor(const std::shared_ptr<AudioClip>& clip) {
         return 0;
     }
     clip->backendBuffer = id;
+    // OpenAL keeps its own copy of the samples.
+    clip->ReleaseSamples();
     buffers_[clip.get()] = {clip, id};
     return id;
 }

@@ -12,6 +12,16 @@
 
 namespace engine {
 namespace {
+// Filtering and wrapping of the bound texture as the 3D scene samples it. Floors and walls tile their
+// textures; the UI clamps with its own sampler. Bilinear within the nearest mip level: trilinear
+// costs the software rasteriser dearly for little that shows on a tilted lane.
+void SetSceneSampling(bool mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
 void FreeMesh(const GpuResources::GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
@@ -24,8 +34,9 @@ GpuResources::GpuResources() {
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Sampled like every other texture, so the software rasteriser's shaders built for textured
+    // surfaces serve the plain ones too instead of compiling a variant of their own.
+    SetSceneSampling(true);
 }
 
 GpuResources::~GpuResources() {
@@ -49,54 +60,61 @@ const GpuResources::GpuMesh* GpuResources::MeshFor(const std::shared_ptr<Mesh>& 
         FreeMesh(it->second.gpu);
         meshes_.erase(it);
     }
+    const Mesh& drawn = mesh->drawMesh && !mesh->drawMesh->indices.empty() ? *mesh->drawMesh : *mesh;
     GpuMesh g;
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Mesh::Vertex)),
-                 mesh->vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.vertices.size() * sizeof(Mesh::Vertex)),
+                 drawn.vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
-                 mesh->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.indices.size() * sizeof(uint32_t)),
+                 drawn.indices.data(), GL_STATIC_DRAW);
     SetFloatAttributes(sizeof(Mesh::Vertex), {{3, offsetof(Mesh::Vertex, position)},
                                               {3, offsetof(Mesh::Vertex, normal)}, {2, offsetof(Mesh::Vertex, uv)}});
     glBindVertexArray(0);
-    g.indexCount = static_cast<int>(mesh->indices.size());
+    g.indexCount = static_cast<int>(drawn.indices.size());
     mesh->gpuHandle = g.vao;
     auto [pos, inserted] = meshes_.emplace(mesh.get(), Entry<Mesh, GpuMesh>{mesh, g});
     return &pos->second.gpu;
 }
 
-unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex) {
+unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex, bool mipmaps) {
     if (!tex || tex->width() <= 0 || tex->height() <= 0) return 0;
     auto it = textures_.find(tex.get());
-    if (it != textures_.end()) {
-        if (it->second.asset.lock() == tex) return it->second.gpu.id;
+    if (it != textures_.end() && it->second.asset.lock() != tex) {
         glDeleteTextures(1, &it->second.gpu.id);
         textures_.erase(it);
+        it = textures_.end();
     }
-    unsigned id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 tex->pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    // Bilinear within the nearest mip level: trilinear costs the software rasteriser dearly for
-    // little that shows on a tilted lane.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Floors and walls tile their textures; the UI clamps with its own sampler.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    tex->gpuHandle = id;
-    bool alpha = false;
-    const auto& px = tex->pixels();
-    for (size_t i = 3; i < px.size() && !alpha; i += 4) alpha = px[i] < 250;
-    textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha}});
-    return id;
+    if (it == textures_.end()) {
+        const auto& px = tex->pixels();
+        if (px.size() != static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4) return 0;
+        unsigned id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     px.data());
+        SetSceneSampling(false);
+        bool alpha = false;
+        for (size_t i = 3; i < px.size() && !alpha; i += 4) alpha = px[i] < 250;
+        tex->gpuHandle = id;
+        // The GPU holds the picture now; a picture from a file can be read again if it is ever needed.
+        tex->ReleasePixels();
+        it = textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha, false}}).first;
+    }
+    GpuTexture& g = it->second.gpu;
+    // Mipmaps only once the 3D scene samples the picture: the UI draws its pictures near 1:1.
+    if (mipmaps && !g.mipmapped) {
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        SetSceneSampling(true);
+        g.mipmapped = true;
+    }
+    return g.id;
 }
 
 bool GpuResources::HasAlpha(const std::shared_ptr<Texture>& tex) {
@@ -104,7 +122,7 @@ bool GpuResources::HasAlpha(const std::shared_ptr<Texture>& tex) {
     return textures_.find(tex.get())->second.gpu.alpha;
 }
 
-unsigned GpuResources::TextureAt(const std::string& path) {
+unsigned GpuResources::TextureAt(const std::string& path, bool mipmaps) {
     if (path.empty() || missing_.count(path)) return 0;
     auto it = byPath_.find(path);
     std::shared_ptr<Texture> tex = it == byPath_.end() ? nullptr : it->second.lock();
@@ -115,7 +133,7 @@ unsigned GpuResources::TextureAt(const std::string& path) {
         return 0;
     }
     byPath_[path] = tex;
-    return TextureFor(tex);
+    return TextureFor(tex, mipmaps);
 }
 
 void GpuResources::Sweep() {

@@ -132,6 +132,27 @@ std::shared_ptr<Mesh> Mesh::PlateWithHoles(float w, float d, const std::vector<V
             m->AddTriangle(a, b, c);
             m->AddTriangle(a, c, e);
         }
+    // Each row of cells along z becomes one quad per run of cells outside the holes.
+    auto draw = std::make_shared<Mesh>();
+    for (int k = 0; k < nz; ++k) {
+        float z0 = -d / 2 + k * cd, cz = z0 + cd / 2;
+        for (int i = 0; i < nx;) {
+            if (inHole(-w / 2 + i * cw + cw / 2, cz)) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < nx && !inHole(-w / 2 + end * cw + cw / 2, cz)) ++end;
+            float x0 = -w / 2 + i * cw, x1 = -w / 2 + end * cw;
+            Quad(*draw, {x0, 0, z0 + cd}, {x1, 0, z0 + cd}, {x1, 0, z0}, {x0, 0, z0}, up);
+            uint32_t first = static_cast<uint32_t>(draw->vertices.size() - 4);
+            const Vec2 uv[4] = {{(x0 + w / 2) / w, (z0 + cd + d / 2) / d}, {(x1 + w / 2) / w, (z0 + cd + d / 2) / d},
+                                {(x1 + w / 2) / w, (z0 + d / 2) / d}, {(x0 + w / 2) / w, (z0 + d / 2) / d}};
+            for (int q = 0; q < 4; ++q) draw->vertices[first + q].uv = uv[q];
+            i = end;
+        }
+    }
+    m->drawMesh = std::move(draw);
     return m;
 }
 

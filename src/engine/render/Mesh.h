@@ -33,7 +33,8 @@ public:
     // A ramp: a prism whose top rises from y = 0 at z = +depth/2 to y = height at z = -depth/2.
     static std::shared_ptr<Mesh> Wedge(float width, float height, float depth);
     // A rectangular plate with round holes cut in it (the backboard), in the x-z plane facing up.
-    // holes: (x, z, radius) each, in the plate's coordinates.
+    // holes: (x, z, radius) each, in the plate's coordinates. The fine grid of cells is what the ball
+    // hits; `drawMesh` covers exactly the same cells with a few long strips.
     static std::shared_ptr<Mesh> PlateWithHoles(float width, float depth, const std::vector<Vec3>& holes);
 
     // {"shape": "box", "size": [x,y,z]} | {"shape": "sphere", "radius": r} | {"shape": "cylinder", "radius": r,
@@ -47,6 +48,8 @@ public:
         return static_cast<uint32_t>(vertices.size() - 1);
     }
 
+    // Drawn in place of this mesh when set: the same surface in fewer triangles.
+    std::shared_ptr<Mesh> drawMesh;
     unsigned gpuHandle = 0;  // the renderer's vertex buffers, made on first draw
 };
 

@@ -106,6 +106,9 @@ void OverlayRenderer::Draw(const DrawList2D& list, GpuResources& gpu, TextRender
     batchClip_ = {};
 
     for (const DrawCommand2D& cmd : list.commands()) {
+        // Faded-out panels stay in the list; blending them changes no pixel, and their texts need no
+        // textures.
+        if (cmd.color.a <= 0) continue;
         Rect r = cmd.rect;
         Rect uv = cmd.uv;
         unsigned tex = 0;
@@ -120,7 +123,7 @@ void OverlayRenderer::Draw(const DrawList2D& list, GpuResources& gpu, TextRender
             uv = {0, 0, 1, 1};
             ++stats.texts;
         } else {
-            tex = cmd.texture.empty() ? gpu.white() : gpu.TextureAt(cmd.texture);
+            tex = cmd.texture.empty() ? gpu.white() : gpu.TextureAt(cmd.texture, false);
             if (!tex) continue;
             ++stats.quads2D;
         }

@@ -32,6 +32,8 @@ Renderer::~Renderer() { DrawList2D::SetDrawn(false); }
 bool Renderer::StartGpu(std::string& error) {
     auto gpu = std::make_unique<Gpu>();
     if (!gpu->scene.Init(error) || !gpu->overlay.Init(error)) return false;
+    // Every program is built: Mesa frees its library of built-in GLSL functions, a few megabytes.
+    glReleaseShaderCompiler();
     gpu_ = std::move(gpu);
     DrawList2D::SetDrawn(true);
     return true;

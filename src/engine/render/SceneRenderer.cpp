@@ -20,6 +20,10 @@
 namespace engine {
 namespace {
 
+// Lit surfaces are lit per vertex: one directional light and ambient. On the flat faces that make up
+// the table the diffuse light is the same at every pixel anyway, and the balls have vertices enough
+// for a round highlight; the software rasteriser spends its time on pixels, not vertices.
+// uMode: 0 lit, 1 unlit, 2 additive.
 const char* kMeshVs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -27,54 +31,54 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProj * world;
-}
-)";
-
-// uMode: 0 lit, 1 unlit, 2 additive. Texture rows are stored from the top while uv v grows upwards,
-// hence the flip. No discard: it would cost the software rasteriser its early depth test, and
-// see-through surfaces are blended in their own pass anyway.
-const char* kMeshFs = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform sampler2D uMainTex;
-uniform sampler2D uLightMap;
-uniform vec4 uColor;
-uniform vec4 uTiling;
 uniform int uMode;
-uniform bool uHasLightMap;
 uniform float uSpecular;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-out vec4 fragColor;
+out vec2 vUv;
+out vec3 vLight;
+out vec3 vHighlight;
 void main() {
-    vec2 st = vUv * uTiling.xy + uTiling.zw;
-    vec4 c = texture(uMainTex, vec2(st.x, 1.0 - st.y)) * uColor;
-    if (uHasLightMap) c.rgb *= texture(uLightMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vLight = vec3(1.0);
+    vHighlight = vec3(0.0);
     if (uMode == 0) {
-        vec3 v = normalize(uCameraPos - vWorld);
-        vec3 n = normalize(vNormal);
+        vec3 v = normalize(uCameraPos - world.xyz);
+        vec3 n = normalize(uNormalMatrix * aNormal);
         n = faceforward(n, -v, n);
         float diffuse = max(dot(n, uLightDir), 0.0);
         vec3 h = normalize(uLightDir + v);
         // Schlick's stand-in for pow(x, 40): the same highlight for a fraction of the work.
         float x = max(dot(n, h), 0.0);
-        float highlight = x / (40.0 - 39.0 * x) * uSpecular;
-        c.rgb = c.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight;
+        vLight = uAmbient + uLightColor * diffuse;
+        vHighlight = uLightColor * (x / (40.0 - 39.0 * x) * uSpecular);
     }
-    fragColor = c;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Texture rows are stored from the top while uv v grows upwards, hence the flip. No discard: it would
+// cost the software rasteriser its early depth test, and see-through surfaces are blended in their
+// own pass anyway.
+const char* kMeshFs = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec3 vLight;
+in vec3 vHighlight;
+uniform sampler2D uMainTex;
+uniform sampler2D uLightMap;
+uniform vec4 uColor;
+uniform vec4 uTiling;
+uniform bool uHasLightMap;
+out vec4 fragColor;
+void main() {
+    vec2 st = vUv * uTiling.xy + uTiling.zw;
+    vec4 c = texture(uMainTex, vec2(st.x, 1.0 - st.y)) * uColor;
+    if (uHasLightMap) c.rgb *= texture(uLightMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
+    fragColor = vec4(c.rgb * vLight + vHighlight, c.a);
 }
 )";
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 3D scene for every active camera: the window is cleared to black, each camera clears and
-// draws inside its viewport rectangle. Opaque meshes first, lit by one directional light and ambient
-// per pixel; then everything see-through (blended or additive meshes, sprites, particles, trails),
+// draws inside its viewport rectangle. Opaque meshes first, nearest first, lit by one directional light
+// and ambient per vertex; then everything see-through (blended or additive meshes, sprites, particles, trails),
 // farthest first.
 #include <string>
 #include <vector>

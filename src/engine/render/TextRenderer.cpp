@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -29,19 +30,25 @@ TextRenderer::TextRenderer() {
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, e] : cache_) glDeleteTextures(1, &e.tex.id);
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [bold, f] : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
     if (ready_) TTF_Quit();
 }
 
 TTF_Font* TextRenderer::Font(int size, bool bold) {
-    auto key = std::make_pair(size, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(bold ? kBoldFont : kRegularFont, size);
-    if (!f && bold) f = TTF_OpenFont(kRegularFont, size);
-    fonts_[key] = f;
-    return f;
+    auto [it, fresh] = fonts_.try_emplace(bold);
+    Face& face = it->second;
+    if (fresh) {
+        face.font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, size);
+        if (!face.font && bold) face.font = TTF_OpenFont(kRegularFont, size);
+        face.size = size;
+    }
+    if (!face.font) return nullptr;
+    if (face.size != size) {
+        if (TTF_SetFontSize(face.font, size) != 0) return nullptr;
+        face.size = size;
+    }
+    return face.font;
 }
 
 const TextRenderer::Texture* TextRenderer::Get(const std::string& text, float size, bool bold) {
@@ -60,18 +67,28 @@ const TextRenderer::Texture* TextRenderer::Get(const std::string& text, float si
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return nullptr;
+    // Blended glyphs are white everywhere; only their alpha says anything.
+    std::vector<uint8_t> coverage(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            coverage[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) + static_cast<size_t>(x)] = row[x * 4 + 3];
+    }
+    SDL_UnlockSurface(rgba);
     Entry e;
     e.tex.width = rgba->w;
     e.tex.height = rgba->h;
     e.lastUsed = frame_;
+    SDL_FreeSurface(rgba);
     glGenTextures(1, &e.tex.id);
     glBindTexture(GL_TEXTURE_2D, e.tex.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    SDL_LockSurface(rgba);
-    // 32-bit rows are never padded, so the pitch is width × 4 as GL expects.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, e.tex.width, e.tex.height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

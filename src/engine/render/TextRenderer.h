@@ -1,6 +1,8 @@
 #pragma once
 // Labels drawn with DejaVu Sans through SDL2_ttf. Each distinct string, size and weight becomes one
-// white texture that the overlay tints, kept while it is drawn and dropped a few seconds after.
+// white texture that the overlay tints, kept while it is drawn and dropped a few seconds after. The
+// texture holds only the glyphs' coverage (one byte a pixel) and reads as white with that alpha.
+// One font face per weight serves every size.
 #include <map>
 #include <string>
 #include <tuple>
@@ -42,7 +44,11 @@ private:
 
     bool ready_ = false;
     long frame_ = 0;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<bool, Face> fonts_;  // by weight: bold or not
     std::map<Key, Entry> cache_;
 };
 

@@ -10,22 +10,47 @@ namespace engine {
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
     : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {}
 
-std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file) {
+namespace {
+bool ReadRgba(const std::filesystem::path& file, int& width, int& height, std::vector<uint8_t>& px) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return nullptr;
+    if (!loaded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+    if (!rgba) return false;
+    width = rgba->w;
+    height = rgba->h;
+    px.assign(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4, 0);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&px[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4],
                     static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(px), file.stem().string());
     SDL_FreeSurface(rgba);
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    if (!ReadRgba(file, w, h, px)) return nullptr;
+    auto tex = std::make_shared<Texture>(w, h, std::move(px), file.stem().string());
+    tex->file_ = file;
     return tex;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (pixels_.empty() && !file_.empty()) {
+        int w = 0, h = 0;
+        // A file changed or gone since the first load leaves the pixels empty rather than mismatched.
+        if (!ReadRgba(file_, w, h, pixels_) || w != width_ || h != height_) pixels_.clear();
+    }
+    return pixels_;
+}
+
+void Texture::ReleasePixels() {
+    if (!file_.empty()) std::vector<uint8_t>().swap(pixels_);
 }
 
 }  // namespace engine

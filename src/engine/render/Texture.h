@@ -8,14 +8,17 @@
 namespace engine {
 
 // A picture as RGBA8 pixels (rows from the top), loaded through SDL2_image. The renderer uploads it on
-// first use and keeps its own handle in `gpuHandle`.
+// first use, keeps its own handle in `gpuHandle`, and lets go of the pixels of a picture loaded from a
+// file: asking for them again reads the file once more.
 class Texture {
 public:
     Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
     const std::string& name() const { return name_; }
+    // Frees the pixels when they can be read again from the picture's file; pixels() then reloads them.
+    void ReleasePixels();
 
     static std::shared_ptr<Texture> LoadFromFile(const std::filesystem::path& file);
     static constexpr const char* kExtensions[] = {".png", ".jpg"};
@@ -24,8 +27,9 @@ public:
 
 private:
     int width_, height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
     std::string name_;
+    std::filesystem::path file_;
 };
 
 }  // namespace engine

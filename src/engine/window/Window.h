@@ -36,6 +36,7 @@ public:
 
 private:
     Window() = default;
+    bool Open(const Settings& settings, std::string& error);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
