@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "TestWorld.h"
 #include "engine/audio/AudioClip.h"
@@ -87,6 +89,40 @@ TEST(TexturePixels, ReleasedPixelsComeBackFromTheFile) {
     ASSERT_EQ(IMG_SavePNG(other, file.string().c_str()), 0);
     SDL_FreeSurface(other);
     EXPECT_TRUE(tex->pixels().empty());
+}
+
+// Loading only reads a PNG's size; the picture is decoded when first asked for. Bad data end in no
+// pixels, a file that is no picture in no texture.
+TEST(TexturePixels, APngIsMeasuredAtLoadAndDecodedWhenAskedFor) {
+    TempDir dir;
+    auto good = dir.path() / "good.png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_TRUE(s);
+    static_cast<uint8_t*>(s->pixels)[0] = 77;
+    ASSERT_EQ(IMG_SavePNG(s, good.string().c_str()), 0);
+    SDL_FreeSurface(s);
+    auto tex = engine::Texture::LoadFromFile(good);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 5);
+    EXPECT_EQ(tex->height(), 3);
+    ASSERT_EQ(tex->pixels().size(), 5u * 3u * 4u);
+    EXPECT_EQ(tex->pixels()[0], 77);
+
+    // A whole header with the picture data cut off after it.
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto cut = dir.path() / "cut.png";
+    std::ofstream(cut, std::ios::binary).write(bytes.data(), 40);
+    auto broken = engine::Texture::LoadFromFile(cut);
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(broken->pixels().empty());
+
+    auto text = dir.path() / "text.png";
+    std::ofstream(text) << "not a picture at all, just some words";
+    EXPECT_FALSE(engine::Texture::LoadFromFile(text));
 }
 
 std::vector<uint8_t> Wav(const std::vector<int16_t>& samples, int channels, int rate) {

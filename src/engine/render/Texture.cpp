@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -29,10 +30,35 @@ bool ReadRgba(const std::filesystem::path& file, int& width, int& height, std::v
     SDL_FreeSurface(rgba);
     return true;
 }
+
+// The size a PNG's header gives, without decoding the picture.
+bool PngSize(const std::filesystem::path& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[24];
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(b, kSignature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+    };
+    uint32_t w = be32(b + 16), h = be32(b + 20);
+    constexpr uint32_t kMaxSide = 16384;
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 }  // namespace
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file) {
     int w = 0, h = 0;
+    // A PNG is decoded when its pixels are first wanted: a headless game never wants them, and the
+    // table's pictures are loaded again for every game.
+    if (PngSize(file, w, h)) {
+        auto tex = std::make_shared<Texture>(w, h, std::vector<uint8_t>{}, file.stem().string());
+        tex->file_ = file;
+        return tex;
+    }
     std::vector<uint8_t> px;
     if (!ReadRgba(file, w, h, px)) return nullptr;
     auto tex = std::make_shared<Texture>(w, h, std::move(px), file.stem().string());

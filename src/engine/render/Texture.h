@@ -7,9 +7,11 @@
 
 namespace engine {
 
-// A picture as RGBA8 pixels (rows from the top), loaded through SDL2_image. The renderer uploads it on
-// first use, keeps its own handle in `gpuHandle`, and lets go of the pixels of a picture loaded from a
-// file: asking for them again reads the file once more.
+// A picture as RGBA8 pixels (rows from the top), loaded through SDL2_image. A PNG file is only
+// measured when loaded and decoded when its pixels are first asked for; a picture whose data turn
+// out unreadable then has no pixels and draws as none. The renderer uploads it on first use, keeps its
+// own handle in `gpuHandle`, and lets go of the pixels of a picture loaded from a file: asking for them
+// again reads the file once more.
 class Texture {
 public:
     Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
