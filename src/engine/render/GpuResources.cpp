@@ -1,6 +1,7 @@
 #include "engine/render/GpuResources.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <cstdio>
@@ -154,6 +155,11 @@ void GpuResources::Sweep() {
         }
     }
     for (auto it = byPath_.begin(); it != byPath_.end();) it = it->second.expired() ? byPath_.erase(it) : std::next(it);
+#ifdef __GLIBC__
+    // Picture buffers freed after their upload, and whatever a scene load left behind, would otherwise
+    // stay resident in the heap until something reuses them.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

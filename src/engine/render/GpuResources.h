@@ -33,7 +33,7 @@ public:
     // An opaque white pixel: what a material without a texture samples.
     unsigned white() const { return white_; }
 
-    // Frees the GPU copies of assets nobody holds any more.
+    // Frees the GPU copies of assets nobody holds any more, and hands freed heap pages back to the system.
     void Sweep();
     size_t meshCount() const { return meshes_.size(); }
     size_t textureCount() const { return textures_.size(); }
