@@ -23,6 +23,8 @@ namespace {
 // their tree and the edge information that lets a ball roll across the seams between triangles without
 // a bump, and shared by every shape made from them: the table is rebuilt for every game.
 struct TriangleData {
+    std::weak_ptr<const Mesh> mesh;  // meshes never change once made: the same one needs no comparing
+    Vec3 scale;
     std::vector<float> key;  // the scaled corners the triangles were made from
     std::vector<uint32_t> indices;
     std::unique_ptr<btTriangleMesh> triangles;
@@ -177,13 +179,15 @@ Vec3 MeshCollider::halfExtents() const {
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     if (!mesh || mesh->indices.size() < 3) return nullptr;
     Vec3 s = transform().lossyScale();
+    static std::vector<std::shared_ptr<TriangleData>> built;
+    for (const auto& d : built)
+        if (d->mesh.lock() == mesh && d->scale == s) return MakeShape(d);
     std::vector<float> key;
     key.reserve(mesh->vertices.size() * 3);
     for (const auto& v : mesh->vertices) {
         Vec3 p = Vec3::Scale(v.position, s);
         key.insert(key.end(), {p.x, p.y, p.z});
     }
-    static std::vector<std::shared_ptr<TriangleData>> built;
     for (const auto& d : built)
         if (d->key == key && d->indices == mesh->indices) return MakeShape(d);
     auto tris = std::make_unique<btTriangleMesh>(true, false);
@@ -203,6 +207,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     }
     if (tris->getNumTriangles() == 0) return nullptr;
     auto d = std::make_shared<TriangleData>();
+    d->mesh = mesh;
+    d->scale = s;
     d->key = std::move(key);
     d->indices = mesh->indices;
     d->triangles = std::move(tris);

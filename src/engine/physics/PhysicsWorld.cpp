@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveSet.h"
@@ -312,6 +313,11 @@ void PhysicsWorld::SyncOut() {
 void PhysicsWorld::FindContacts() {
     nextTouching_.clear();
     events_.clear();
+    // Bullet leaves a pair of sleeping or fixed bodies alone, so whether they touch stays as it was.
+    auto frozen = [](const btCollisionObject* a, const btCollisionObject* b) { return !a->isActive() && !b->isActive(); };
+    for (const Pair& p : touching_)
+        if (frozen(p.a, p.b)) nextTouching_.push_back(p);
+    const auto kept = static_cast<std::ptrdiff_t>(nextTouching_.size());
     int n = bt_->dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = bt_->dispatcher.getManifoldByIndexInternal(i);
@@ -319,6 +325,7 @@ void PhysicsWorld::FindContacts() {
         if (points == 0) continue;
         const btCollisionObject* a = m->getBody0();
         const btCollisionObject* b = m->getBody1();
+        if (frozen(a, b)) continue;
         int deepest = 0;
         for (int k = 1; k < points; ++k)
             if (m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = k;
@@ -338,9 +345,10 @@ void PhysicsWorld::FindContacts() {
         events_.push_back({ba, bb, kind, FromBt(cp.getPositionWorldOnB()), normalOnB});
         events_.push_back({bb, ba, kind, FromBt(cp.getPositionWorldOnA()), -normalOnB});
     }
-    std::sort(nextTouching_.begin(), nextTouching_.end());
+    std::sort(nextTouching_.begin() + kept, nextTouching_.end());
+    std::inplace_merge(nextTouching_.begin(), nextTouching_.begin() + kept, nextTouching_.end());
     for (const Pair& p : touching_) {
-        if (std::binary_search(nextTouching_.begin(), nextTouching_.end(), p)) continue;
+        if (frozen(p.a, p.b) || std::binary_search(nextTouching_.begin(), nextTouching_.end(), p)) continue;
         if (!p.a->hasContactResponse() || !p.b->hasContactResponse()) continue;
         auto* ba = static_cast<Body*>(p.a->getUserPointer());
         auto* bb = static_cast<Body*>(p.b->getUserPointer());
