@@ -14,6 +14,8 @@ uint64_t g_lastStamp = 0;
 
 void Transform::Touch() { changeStamp_ = ++g_lastStamp; }
 
+uint64_t Transform::lastStamp() { return g_lastStamp; }
+
 uint64_t Transform::newestStampAbove() const {
     uint64_t newest = changeStamp_;
     for (const Transform* p = parent_; p; p = p->parent_) newest = std::max(newest, p->changeStamp_);

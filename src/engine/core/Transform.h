@@ -67,6 +67,8 @@ public:
     // it only grows, and the newest stamp along a chain of parents tells whether anything in it moved.
     uint64_t changeStamp() const { return changeStamp_; }
     uint64_t newestStampAbove() const;
+    // The newest stamp of any transform: unchanged means nothing has moved since it was read.
+    static uint64_t lastStamp();
 
 private:
     friend class GameObject;

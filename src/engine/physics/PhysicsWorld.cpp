@@ -268,6 +268,8 @@ void PhysicsWorld::SyncIn() {
     // A body joins or leaves the world when its object is switched on or off, which the live set counts.
     bool liveChanged = liveSeen_ != LiveSet::changes();
     liveSeen_ = LiveSet::changes();
+    // Between two steps of one frame nothing but the physics itself moves anything.
+    bool moved = liveChanged || movedSeen_ != Transform::lastStamp();
     for (auto& p : bodies_) {
         Body& b = *p;
         if (liveChanged) {
@@ -279,7 +281,7 @@ void PhysicsWorld::SyncIn() {
         }
         if (!b.inWorld) continue;
         const Transform& t = b.object->transform();
-        uint64_t stamp = t.newestStampAbove();
+        uint64_t stamp = moved ? t.newestStampAbove() : b.stamp;
         if (stamp != b.stamp) {
             b.stamp = stamp;
             b.co->setWorldTransform(ToBt(t));
@@ -308,6 +310,7 @@ void PhysicsWorld::SyncOut() {
         }
         b.stamp = t.newestStampAbove();
     }
+    movedSeen_ = Transform::lastStamp();
 }
 
 void PhysicsWorld::FindContacts() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -73,6 +74,7 @@ private:
     std::vector<Pair> touching_, nextTouching_;
     std::vector<Event> events_;
     unsigned long liveSeen_ = ~0UL;  // the live-set count when bodies last joined or left the world
+    uint64_t movedSeen_ = ~0ULL;     // the newest transform stamp once the last step's results were written
 };
 
 }  // namespace engine
