@@ -14,10 +14,11 @@
 namespace engine {
 namespace {
 // Filtering and wrapping of the bound texture as the 3D scene samples it. Floors and walls tile their
-// textures; the UI clamps with its own sampler. Bilinear within the nearest mip level: trilinear
-// costs the software rasteriser dearly for little that shows on a tilted lane.
-void SetSceneSampling(bool mipmapped) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+// textures; the UI clamps with its own sampler. No mipmaps: at 640 x 960 the table's pictures are drawn
+// close to their own size (a frame with them differs from one without by under a tenth of a level per
+// pixel), while mip sampling makes the software rasteriser build larger shaders, about 5 MB in all.
+void SetSceneSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -37,7 +38,7 @@ GpuResources::GpuResources() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     // Sampled like every other texture, so the software rasteriser's shaders built for textured
     // surfaces serve the plain ones too instead of compiling a variant of their own.
-    SetSceneSampling(true);
+    SetSceneSampling();
 }
 
 GpuResources::~GpuResources() {
@@ -82,7 +83,7 @@ const GpuResources::GpuMesh* GpuResources::MeshFor(const std::shared_ptr<Mesh>& 
     return &pos->second.gpu;
 }
 
-unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex, bool mipmaps) {
+unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex) {
     if (!tex || tex->width() <= 0 || tex->height() <= 0) return 0;
     auto it = textures_.find(tex.get());
     if (it != textures_.end() && it->second.asset.lock() != tex) {
@@ -99,23 +100,15 @@ unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex, bool mipm
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      px.data());
-        SetSceneSampling(false);
+        SetSceneSampling();
         bool alpha = false;
         for (size_t i = 3; i < px.size() && !alpha; i += 4) alpha = px[i] < 250;
         tex->gpuHandle = id;
         // The GPU holds the picture now; a picture from a file can be read again if it is ever needed.
         tex->ReleasePixels();
-        it = textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha, false}}).first;
+        it = textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha}}).first;
     }
-    GpuTexture& g = it->second.gpu;
-    // Mipmaps only once the 3D scene samples the picture: the UI draws its pictures near 1:1.
-    if (mipmaps && !g.mipmapped) {
-        glBindTexture(GL_TEXTURE_2D, g.id);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        SetSceneSampling(true);
-        g.mipmapped = true;
-    }
-    return g.id;
+    return it->second.gpu.id;
 }
 
 bool GpuResources::HasAlpha(const std::shared_ptr<Texture>& tex) {
@@ -123,7 +116,7 @@ bool GpuResources::HasAlpha(const std::shared_ptr<Texture>& tex) {
     return textures_.find(tex.get())->second.gpu.alpha;
 }
 
-unsigned GpuResources::TextureAt(const std::string& path, bool mipmaps) {
+unsigned GpuResources::TextureAt(const std::string& path) {
     if (path.empty() || missing_.count(path)) return 0;
     auto it = byPath_.find(path);
     std::shared_ptr<Texture> tex = it == byPath_.end() ? nullptr : it->second.lock();
@@ -134,7 +127,7 @@ unsigned GpuResources::TextureAt(const std::string& path, bool mipmaps) {
         return 0;
     }
     byPath_[path] = tex;
-    return TextureFor(tex, mipmaps);
+    return TextureFor(tex);
 }
 
 void GpuResources::Sweep() {

@@ -24,12 +24,12 @@ public:
     GpuResources& operator=(const GpuResources&) = delete;
 
     const GpuMesh* MeshFor(const std::shared_ptr<Mesh>& mesh);
-    // 0 for no texture. `mipmaps` for pictures the 3D scene draws, possibly far smaller than they are.
-    unsigned TextureFor(const std::shared_ptr<Texture>& texture, bool mipmaps = true);
+    // 0 for no texture.
+    unsigned TextureFor(const std::shared_ptr<Texture>& texture);
     // Whether the texture has see-through texels (known once it is uploaded).
     bool HasAlpha(const std::shared_ptr<Texture>& texture);
     // A texture by resource path; 0 when it does not exist (reported once).
-    unsigned TextureAt(const std::string& path, bool mipmaps = true);
+    unsigned TextureAt(const std::string& path);
     // An opaque white pixel: what a material without a texture samples.
     unsigned white() const { return white_; }
 
@@ -48,7 +48,6 @@ private:
     struct GpuTexture {
         unsigned id = 0;
         bool alpha = false;
-        bool mipmapped = false;
     };
     std::unordered_map<const Texture*, Entry<Texture, GpuTexture>> textures_;
     std::unordered_map<std::string, std::weak_ptr<Texture>> byPath_;

@@ -53,7 +53,6 @@ bool OverlayRenderer::Init(std::string& error) {
                                         {4, offsetof(Vertex, color)}});
     glBindVertexArray(0);
     // Pictures on screen never repeat: the same textures tile in the world, so the clamp lives here.
-    // Text textures have no mipmaps, and the UI draws near 1:1, so no mipmap filtering either.
     glGenSamplers(1, &sampler_);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -123,7 +122,7 @@ void OverlayRenderer::Draw(const DrawList2D& list, GpuResources& gpu, TextRender
             uv = {0, 0, 1, 1};
             ++stats.texts;
         } else {
-            tex = cmd.texture.empty() ? gpu.white() : gpu.TextureAt(cmd.texture, false);
+            tex = cmd.texture.empty() ? gpu.white() : gpu.TextureAt(cmd.texture);
             if (!tex) continue;
             ++stats.quads2D;
         }
