@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -21,12 +20,11 @@ ENGINE_REGISTER_COMPONENT(MeshCollider);
 namespace {
 // Bullet's triangle shape only points at its triangles. They are built once per mesh and scale, with
 // their tree and the edge information that lets a ball roll across the seams between triangles without
-// a bump, and shared by every shape made from them: the table is rebuilt for every game.
+// a bump, and shared by every shape made from them: the table is rebuilt for every game, from the same
+// shared meshes, and a mesh never changes once made.
 struct TriangleData {
-    std::weak_ptr<const Mesh> mesh;  // meshes never change once made: the same one needs no comparing
+    std::weak_ptr<const Mesh> mesh;
     Vec3 scale;
-    std::vector<float> key;  // the scaled corners the triangles were made from
-    std::vector<uint32_t> indices;
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  // owns the tree the shapes share
     btTriangleInfoMap edges;
@@ -182,14 +180,6 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     static std::vector<std::shared_ptr<TriangleData>> built;
     for (const auto& d : built)
         if (d->mesh.lock() == mesh && d->scale == s) return MakeShape(d);
-    std::vector<float> key;
-    key.reserve(mesh->vertices.size() * 3);
-    for (const auto& v : mesh->vertices) {
-        Vec3 p = Vec3::Scale(v.position, s);
-        key.insert(key.end(), {p.x, p.y, p.z});
-    }
-    for (const auto& d : built)
-        if (d->key == key && d->indices == mesh->indices) return MakeShape(d);
     auto tris = std::make_unique<btTriangleMesh>(true, false);
     auto bt = [&](Vec3 p) {
         p = Vec3::Scale(p, s);
@@ -209,8 +199,6 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     auto d = std::make_shared<TriangleData>();
     d->mesh = mesh;
     d->scale = s;
-    d->key = std::move(key);
-    d->indices = mesh->indices;
     d->triangles = std::move(tris);
     d->tree = std::make_unique<btBvhTriangleMeshShape>(d->triangles.get(), true);
     btGenerateInternalEdgeInfo(d->tree.get(), &d->edges);

@@ -52,15 +52,10 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file) {
     int w = 0, h = 0;
+    std::vector<uint8_t> px;
     // A PNG is decoded when its pixels are first wanted: a headless game never wants them, and the
     // table's pictures are loaded again for every game.
-    if (PngSize(file, w, h)) {
-        auto tex = std::make_shared<Texture>(w, h, std::vector<uint8_t>{}, file.stem().string());
-        tex->file_ = file;
-        return tex;
-    }
-    std::vector<uint8_t> px;
-    if (!ReadRgba(file, w, h, px)) return nullptr;
+    if (!PngSize(file, w, h) && !ReadRgba(file, w, h, px)) return nullptr;
     auto tex = std::make_shared<Texture>(w, h, std::move(px), file.stem().string());
     tex->file_ = file;
     return tex;
