@@ -9,6 +9,7 @@
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -143,13 +144,13 @@ int RunAutoplay(const Options& options) {
     {
         GameSession session(o);
         if (!session.Boot()) {
-            std::fprintf(stderr, "pellark: the start-up scene is missing\n");
+            engine::Log::Error("pellark", "the start-up scene is missing");
             engine::Input::SetSource(nullptr);
             return 1;
         }
         Autoplayer player(session, input);
         if (!player.Start()) {
-            std::fprintf(stderr, "pellark: the front end did not make way for the game\n");
+            engine::Log::Error("pellark", "the front end did not make way for the game");
             engine::Input::SetSource(nullptr);
             return 1;
         }
@@ -161,8 +162,8 @@ int RunAutoplay(const Options& options) {
         for (int g = 1; g <= o.autoplayGames; ++g) {
             GameResult r = player.PlayGame();
             if (r.stuck || !r.finished) {
-                std::fprintf(stderr, "pellark: game %d %s\n", g,
-                             r.stuck ? "has a ball that neither sank nor came back" : "did not finish");
+                engine::Log::Error("autoplay", "game ", g, " ",
+                                   r.stuck ? "has a ball that neither sank nor came back" : "did not finish");
                 status = 1;
                 break;
             }

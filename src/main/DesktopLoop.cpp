@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/OpenAlAudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/SdlInputSource.h"
@@ -44,7 +44,7 @@ bool DesktopLoop::Start(std::string& error) {
 
     std::string audioError;
     if (auto audio = engine::OpenAlAudioDevice::Open(audioError)) engine::AudioDevice::Install(std::move(audio));
-    else std::fprintf(stderr, "pellark: %s; playing without sound\n", audioError.c_str());
+    else engine::Log::Warning("audio", audioError, "; playing without sound");
 
     session_ = std::make_unique<GameSession>(options_);
     if (!renderer().StartGpu(error)) {
@@ -60,7 +60,7 @@ bool DesktopLoop::Start(std::string& error) {
         error = std::string("the start-up scene \"") + GameSession::kStartupScene + "\" is missing";
         return false;
     }
-    if (options_.uiDemo && !LoadUiDemo()) std::fprintf(stderr, "pellark: the UI demo panel is missing\n");
+    if (options_.uiDemo && !LoadUiDemo()) engine::Log::Warning("pellark", "the UI demo panel is missing");
     return true;
 }
 
@@ -137,7 +137,7 @@ int RunWindowed(const Options& options) {
     DesktopLoop loop(options);
     std::string error;
     if (!loop.Start(error)) {
-        std::fprintf(stderr, "pellark: %s; run with --headless to play without a window\n", error.c_str());
+        engine::Log::Error("pellark", error, "; run with --headless to play without a window");
         return 3;
     }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -148,7 +148,7 @@ int RunWindowed(const Options& options) {
         bool more = loop.Frame(frameTime);
         bool lastFrame = !more || (options.frames >= 0 && frame >= options.frames);
         if (lastFrame && !options.screenshot.empty() && !loop.SaveScreenshot(options.screenshot)) {
-            std::fprintf(stderr, "pellark: cannot save the screenshot %s\n", options.screenshot.c_str());
+            engine::Log::Error("pellark", "cannot save the screenshot ", options.screenshot);
             status = 1;
         }
         loop.Present();

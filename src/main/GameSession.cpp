@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -34,7 +33,7 @@ GameSession::GameSession(const Options& o) {
     engine::Resources::SetRoots({build::ASSET_DIR, build::GENERATED_ASSET_DIR});
     engine::Resources::Clear();
     if (!engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
-        std::fprintf(stderr, "preferences could not be opened in %s; they will not be kept\n", dataDir_.string().c_str());
+        engine::Log::Error("prefs", "preferences could not be opened in ", dataDir_.string(), "; they will not be kept");
     world_ = std::make_unique<engine::World>();
     // Messages from the native side reach the game between frames; none from an earlier run may linger.
     platform::NativeMessageQueue::Main().Clear();

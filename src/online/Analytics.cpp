@@ -1,8 +1,7 @@
 #include "online/Analytics.h"
 
-#include <cstdio>
-
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "platform/AnalyticsService.h"
 
 namespace pellark {
@@ -13,7 +12,7 @@ void Analytics::Init() {
     if (!service) return;
     service->CheckAndFixDependencies([](const std::string& status) {
         if (status == "available") isServiceAvailable = true;
-        else std::fprintf(stderr, "Could not resolve all analytics dependencies: %s\n", status.c_str());
+        else engine::Log::Error("analytics", "Could not resolve all analytics dependencies: ", status);
     });
 }
 

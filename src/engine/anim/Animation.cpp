@@ -1,11 +1,11 @@
 #include "engine/anim/Animation.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -154,7 +154,7 @@ void Animation::Read(const Json& j, LoadContext& ctx) {
         AnimationClip clip;
         std::string error;
         if (!AnimationClip::FromJson(entry, clip, error)) {
-            std::fprintf(stderr, "animation on \"%s\": %s\n", gameObject().name().c_str(), error.c_str());
+            Log::Warning("anim", "animation on \"", gameObject().name(), "\": ", error);
             continue;
         }
         std::string path = clip.messageTarget;

@@ -1,8 +1,7 @@
 #include "engine/core/LoadContext.h"
 
-#include <cstdio>
-
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -40,7 +39,7 @@ GameObject* LoadContext::BuildOne(const Json& entry, Transform* parent) {
     if (ReadField(entry, "prefab", prefabPath)) {
         auto prefab = Resources::Load<Prefab>(prefabPath);
         if (!prefab) {
-            std::fprintf(stderr, "missing prefab \"%s\"\n", prefabPath.c_str());
+            Log::Warning("scene", "missing prefab \"", prefabPath, "\"");
             return nullptr;
         }
         LoadContext inner(scene_, true);
@@ -62,8 +61,7 @@ GameObject* LoadContext::BuildOne(const Json& entry, Transform* parent) {
                 if (!ReadField(c, "type", type)) continue;
                 auto comp = ComponentRegistry::Create(type);
                 if (!comp) {
-                    std::fprintf(stderr, "unknown component type \"%s\" on \"%s\"\n", type.c_str(),
-                                 obj->name().c_str());
+                    Log::Warning("scene", "unknown component type \"", type, "\" on \"", obj->name(), "\"");
                     continue;
                 }
                 Component* added = obj->Attach(std::move(comp));
@@ -106,7 +104,7 @@ std::shared_ptr<Prefab> Prefab::LoadFromFile(const std::filesystem::path& file) 
     if (!text) return nullptr;
     Json j = Json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        std::fprintf(stderr, "bad object tree in %s\n", file.string().c_str());
+        Log::Warning("scene", "bad object tree in ", file.string());
         return nullptr;
     }
     return std::make_shared<Prefab>(std::move(j));

@@ -1,9 +1,9 @@
 #include "engine/core/Routine.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -13,9 +13,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "routine ended by an exception: %s\n", e.what());
+        Log::Error("routine", "routine ended by an exception: ", e.what());
     } catch (...) {
-        std::fprintf(stderr, "routine ended by an exception\n");
+        Log::Error("routine", "routine ended by an exception");
     }
 }
 

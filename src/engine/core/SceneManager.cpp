@@ -1,10 +1,10 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/LiveSet.h"
 #include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -18,7 +18,7 @@ SceneManager::~SceneManager() = default;
 Scene* SceneManager::Build(const std::string& name) {
     auto data = Resources::Load<Prefab>("scenes/" + name);
     if (!data) {
-        std::fprintf(stderr, "scene \"%s\" not found\n", name.c_str());
+        Log::Warning("scene", "scene \"", name, "\" not found");
         return nullptr;
     }
     scenes_.push_back(std::make_unique<Scene>(name));

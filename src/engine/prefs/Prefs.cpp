@@ -1,8 +1,8 @@
 #include "engine/prefs/Prefs.h"
 
-#include <sqlite3.h>
+#include "engine/core/Log.h"
 
-#include <cstdio>
+#include <sqlite3.h>
 
 namespace engine {
 namespace {
@@ -11,7 +11,7 @@ sqlite3* g_db = nullptr;
 bool Exec(sqlite3* db, const char* sql) {
     char* err = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "preferences: %s\n", err ? err : "error");
+        Log::Error("prefs", err ? err : "error");
         sqlite3_free(err);
         return false;
     }
@@ -73,7 +73,7 @@ void Prefs::Put(std::string_view key, Type type, const void* value, int size) {
         case Type::Float: sqlite3_bind_double(st.s, 3, *static_cast<const float*>(value)); break;
         case Type::String: sqlite3_bind_text(st.s, 3, static_cast<const char*>(value), size, SQLITE_TRANSIENT); break;
     }
-    if (sqlite3_step(st.s) != SQLITE_DONE) std::fprintf(stderr, "preferences: %s\n", sqlite3_errmsg(db));
+    if (sqlite3_step(st.s) != SQLITE_DONE) Log::Error("prefs", sqlite3_errmsg(db));
 }
 
 bool Prefs::Get(std::string_view key, Type type, sqlite3_stmt** row) {

@@ -4,8 +4,8 @@
 #include <malloc.h>
 
 #include <cstddef>
-#include <cstdio>
 
+#include "engine/core/Log.h"
 #include "engine/render/GlVertexAttributes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -122,7 +122,7 @@ unsigned GpuResources::TextureAt(const std::string& path) {
     std::shared_ptr<Texture> tex = it == byPath_.end() ? nullptr : it->second.lock();
     if (!tex) tex = Resources::Load<Texture>(path);
     if (!tex) {
-        std::fprintf(stderr, "renderer: no texture \"%s\"\n", path.c_str());
+        Log::Warning("render", "no texture \"", path, "\"");
         missing_.insert(path);
         return 0;
     }

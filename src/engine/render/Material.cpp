@@ -1,8 +1,7 @@
 #include "engine/render/Material.h"
 
-#include <cstdio>
-
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
@@ -23,7 +22,7 @@ std::shared_ptr<Material> Material::LoadFromFile(const std::filesystem::path& fi
     if (!text) return nullptr;
     Json j = Json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        std::fprintf(stderr, "bad material %s\n", file.string().c_str());
+        Log::Warning("render", "bad material ", file.string());
         return nullptr;
     }
     auto m = std::make_shared<Material>();

@@ -1,11 +1,12 @@
 #include "engine/render/TextRenderer.h"
 
+#include "engine/core/Log.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -16,12 +17,12 @@ constexpr long kKeepFrames = 180;
 
 TextRenderer::TextRenderer() {
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::fprintf(stderr, "renderer: SDL_ttf unavailable (%s); texts are not drawn\n", TTF_GetError());
+        Log::Error("render", "SDL_ttf unavailable (", TTF_GetError(), "); texts are not drawn");
         return;
     }
     std::error_code ec;
     if (!std::filesystem::exists(kRegularFont, ec)) {
-        std::fprintf(stderr, "renderer: font %s missing; texts are not drawn\n", kRegularFont);
+        Log::Error("render", "font ", kRegularFont, " missing; texts are not drawn");
         TTF_Quit();
         return;
     }

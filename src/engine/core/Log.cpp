@@ -1,0 +1,80 @@
+#include "engine/core/Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+// Service callbacks may log from their own threads, so the sink and the secrets are guarded.
+std::mutex gMutex;
+LogSink gSink;
+LogLevel gMinLevel = LogLevel::Info;
+std::vector<std::string> gSecrets;
+
+void WriteToStandardError(const LogRecord& r) {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::fprintf(stderr, "%02d:%02d:%02d.%03d %s %.*s: %.*s\n", local.tm_hour, local.tm_min, local.tm_sec, ms,
+                 Log::LevelName(r.level), static_cast<int>(r.area.size()), r.area.data(),
+                 static_cast<int>(r.message.size()), r.message.data());
+}
+
+std::string Masked(std::string_view message) {
+    std::string out(message);
+    for (const std::string& secret : gSecrets)
+        for (size_t at = out.find(secret); at != std::string::npos; at = out.find(secret, at))
+            out.replace(at, secret.size(), "***");
+    return out;
+}
+}  // namespace
+
+namespace Log {
+
+LogSink SetSink(LogSink sink) {
+    std::lock_guard lock(gMutex);
+    LogSink previous = std::move(gSink);
+    gSink = std::move(sink);
+    return previous;
+}
+
+void SetMinLevel(LogLevel level) {
+    std::lock_guard lock(gMutex);
+    gMinLevel = level;
+}
+
+void AddSecret(std::string text) {
+    if (text.empty()) return;
+    std::lock_guard lock(gMutex);
+    for (const std::string& s : gSecrets)
+        if (s == text) return;
+    gSecrets.push_back(std::move(text));
+}
+
+void Write(LogLevel level, std::string_view area, std::string_view message) {
+    std::lock_guard lock(gMutex);
+    if (level < gMinLevel) return;
+    std::string text = Masked(message);
+    LogRecord record{level, area, text};
+    if (gSink) gSink(record);
+    else WriteToStandardError(record);
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace Log
+}  // namespace engine
