@@ -1,7 +1,7 @@
 #pragma once
 #include "app/GameStateManager.h"
 #include "engine/core/Component.h"
-#include "ui/UIController.h"
+#include "view/UIController.h"
 
 namespace pellark {
 

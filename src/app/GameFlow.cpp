@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
@@ -10,13 +11,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "online/Analytics.h"
+#include "online/FacebookHandler.h"
 #include "online/GameCenter.h"
 #include "online/GooglePlay.h"
 #include "online/ICloud.h"
 #include "persist/PlayerPrefsManager.h"
 #include "persist/SaveLoadManager.h"
-#include "play/ScoreManager.h"
-#include "ui/FacebookHandler.h"
 
 namespace pellark {
 

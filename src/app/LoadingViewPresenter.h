@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "ui/ImageViewPresenter.h"
-#include "ui/LabelViewPresenter.h"
-#include "ui/ScreenViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/LabelViewPresenter.h"
+#include "view/ScreenViewPresenter.h"
 
 namespace pellark {
 

@@ -8,6 +8,7 @@
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,6 @@
 #include "play/Ball.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
-#include "play/ScoreManager.h"
 
 namespace pellark {
 

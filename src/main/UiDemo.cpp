@@ -11,13 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/LabelViewPresenter.h"
-#include "ui/NumberFormat.h"
-#include "ui/ScrollBarViewPresenter.h"
-#include "ui/ScrollViewPresenter.h"
-#include "ui/ToggleViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/LabelViewPresenter.h"
+#include "view/NumberFormat.h"
+#include "view/ScrollBarViewPresenter.h"
+#include "view/ScrollViewPresenter.h"
+#include "view/ToggleViewPresenter.h"
 
 namespace pellark {
 namespace {

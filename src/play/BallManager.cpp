@@ -5,6 +5,7 @@
 
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
 #include "play/MainGame.h"
-#include "play/ScoreManager.h"
 #include "play/Shadow.h"
 #include "play/Table.h"
 #include "prizes/PrizesManager.h"

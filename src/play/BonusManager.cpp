@@ -1,6 +1,7 @@
 #include "play/BonusManager.h"
 
 #include "app/GameFlow.h"
+#include "app/ScoreManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/ComponentRegistry.h"
@@ -12,7 +13,6 @@
 #include "engine/resources/Resources.h"
 #include "play/BonusHud.h"
 #include "play/BonusIcon.h"
-#include "play/ScoreManager.h"
 #include "play/Table.h"
 
 namespace pellark {

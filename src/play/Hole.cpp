@@ -1,5 +1,6 @@
 #include "play/Hole.h"
 
+#include "app/ScoreManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
@@ -8,7 +9,6 @@
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
-#include "play/ScoreManager.h"
 #include "play/Table.h"
 
 namespace pellark {

@@ -6,6 +6,7 @@
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,6 @@
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
-#include "play/ScoreManager.h"
 #include "play/Table.h"
 
 namespace pellark {

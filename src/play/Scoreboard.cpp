@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "app/GameStateManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/BallManager.h"
-#include "play/ScoreManager.h"
 
 namespace pellark {
 

@@ -6,15 +6,15 @@
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "play/ScoreManager.h"
 #include "prizes/GPViewPresenter.h"
 #include "prizes/PrizesManager.h"
-#include "ui/NumberFormat.h"
-#include "ui/ScreenLoader.h"
+#include "view/NumberFormat.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

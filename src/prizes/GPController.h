@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
 #include "prizes/PrizeInfo.h"
-#include "ui/ScreenWiring.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

@@ -11,7 +11,7 @@
 #include "prizes/PrizesTablesController.h"
 #include "prizes/PrizesViewPresenter.h"
 #include "ui/FE.h"
-#include "ui/ScreenLoader.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

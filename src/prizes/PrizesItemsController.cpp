@@ -1,6 +1,7 @@
 #include "prizes/PrizesItemsController.h"
 
 #include "app/GameFlow.h"
+#include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -10,12 +11,11 @@
 #include "online/AdInterstitial.h"
 #include "online/Analytics.h"
 #include "persist/PlayerPrefsManager.h"
-#include "play/ScoreManager.h"
 #include "prizes/PrizesItemsViewPresenter.h"
 #include "prizes/PrizesListCellController.h"
 #include "prizes/PrizesManager.h"
 #include "ui/FE.h"
-#include "ui/ScreenLoader.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "prizes/PrizeInfo.h"
-#include "ui/ScreenWiring.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Json.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/ScreenViewPresenter.h"
-#include "ui/ScrollViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/ScreenViewPresenter.h"
+#include "view/ScrollViewPresenter.h"
 
 namespace engine {
 class UIParticleEffect;

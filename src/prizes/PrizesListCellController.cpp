@@ -7,7 +7,7 @@
 #include "persist/PlayerPrefsManager.h"
 #include "prizes/PrizesListCellViewPresenter.h"
 #include "ui/FE.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 namespace pellark {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Notification.h"
 #include "engine/ui/Sprite.h"
-#include "ui/ScreenWiring.h"
+#include "view/ScreenWiring.h"
 
 namespace engine {
 class RectTransform;

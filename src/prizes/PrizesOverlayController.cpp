@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "prizes/PrizesOverlayViewPresenter.h"
 #include "ui/FE.h"
-#include "ui/ScreenLoader.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
-#include "ui/ScreenWiring.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Json.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/ScreenViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/ScreenViewPresenter.h"
 
 namespace engine {
 class UIParticleEffect;

@@ -1,12 +1,12 @@
 #include "ui/CurrencyBarController.h"
 
+#include "app/ScoreManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "online/AdInterstitial.h"
-#include "play/ScoreManager.h"
 #include "ui/CurrencyBarViewPresenter.h"
 #include "ui/FE.h"
-#include "ui/NumberFormat.h"
-#include "ui/ScreenLoader.h"
+#include "view/NumberFormat.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

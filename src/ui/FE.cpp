@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "persist/PlayerPrefsManager.h"
 #include "platform/NativeMessage.h"
 #include "platform/NativeSide.h"
-#include "play/ScoreManager.h"
 #include "prizes/PrizesBallsController.h"
 #include "prizes/PrizesController.h"
 #include "prizes/PrizesOverlayController.h"
@@ -20,7 +20,7 @@
 #include "ui/InfoOverlayController.h"
 #include "ui/MainMenuController.h"
 #include "ui/RateGameController.h"
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 namespace pellark {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameFlow.h"
+#include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -12,10 +13,9 @@
 #include "persist/PlayerPrefsManager.h"
 #include "platform/NativeSide.h"
 #include "play/BallManager.h"
-#include "play/ScoreManager.h"
 #include "ui/GameOverViewPresenter.h"
-#include "ui/NumberFormat.h"
-#include "ui/ScreenLoader.h"
+#include "view/NumberFormat.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

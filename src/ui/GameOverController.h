@@ -1,7 +1,7 @@
 #pragma once
-#include "app/GameController.h"
 #include "engine/core/Ref.h"
-#include "ui/ScreenWiring.h"
+#include "ui/GameController.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

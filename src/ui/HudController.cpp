@@ -3,14 +3,14 @@
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "persist/PlayerPrefsManager.h"
 #include "play/BallManager.h"
-#include "play/ScoreManager.h"
 #include "ui/HudViewPresenter.h"
-#include "ui/NumberFormat.h"
-#include "ui/ScreenLoader.h"
+#include "view/NumberFormat.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

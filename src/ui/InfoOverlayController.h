@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
-#include "ui/ScreenWiring.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Json.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/LabelViewPresenter.h"
-#include "ui/ScreenViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/LabelViewPresenter.h"
+#include "view/ScreenViewPresenter.h"
 
 namespace pellark {
 

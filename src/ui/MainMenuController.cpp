@@ -13,7 +13,7 @@
 #include "platform/NativeSide.h"
 #include "ui/FE.h"
 #include "ui/MainMenuViewPresenter.h"
-#include "ui/ScreenLoader.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

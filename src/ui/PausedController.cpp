@@ -2,18 +2,18 @@
 
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
-#include "online/ICloud.h"
-#include "persist/SaveLoadManager.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "online/ICloud.h"
+#include "persist/SaveLoadManager.h"
 #include "play/MainGame.h"
 #include "ui/PausedViewPresenter.h"
 #include "ui/RateGameGameController.h"
-#include "ui/ScreenLoader.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "app/GameController.h"
 #include "engine/core/Ref.h"
-#include "ui/EventArgs.h"
-#include "ui/ScreenWiring.h"
+#include "ui/GameController.h"
+#include "view/EventArgs.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

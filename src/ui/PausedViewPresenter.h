@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Json.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/LabelViewPresenter.h"
-#include "ui/ScreenViewPresenter.h"
-#include "ui/ScrollBarViewPresenter.h"
-#include "ui/ToggleViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/LabelViewPresenter.h"
+#include "view/ScreenViewPresenter.h"
+#include "view/ScrollBarViewPresenter.h"
+#include "view/ToggleViewPresenter.h"
 
 namespace pellark {
 

@@ -6,7 +6,7 @@
 #include "pellark/BuildSettings.h"
 #include "platform/NativeSide.h"
 #include "ui/RateGameViewPresenter.h"
-#include "ui/ScreenLoader.h"
+#include "view/ScreenLoader.h"
 
 namespace pellark {
 

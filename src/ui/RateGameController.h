@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
-#include "ui/ScreenWiring.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

@@ -2,13 +2,13 @@
 
 #include "TestWorld.h"
 #include "app/GameFlow.h"
+#include "app/ScoreManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "persist/SaveLoadManager.h"
 #include "platform/CloudKeyValueStore.h"
-#include "play/ScoreManager.h"
 
 using engine::Prefs;
 using pellark::GameFlow;

@@ -9,6 +9,7 @@
 #include "TestWorld.h"
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
+#include "app/ScoreManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,6 @@
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
 #include "play/Hole.h"
-#include "play/ScoreManager.h"
 #include "play/Table.h"
 
 namespace pellark::test {

@@ -22,9 +22,9 @@
 #include "platform/FakeAnalyticsService.h"
 #include "platform/FakeNativeSide.h"
 #include "prizes/PrizesManager.h"
-#include "ui/ButtonViewPresenter.h"
 #include "ui/FE.h"
-#include "ui/ToggleViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ToggleViewPresenter.h"
 
 namespace pellark::test {
 

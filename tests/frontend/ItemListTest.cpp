@@ -4,13 +4,13 @@
 #include <map>
 
 #include "FrontEndFixture.h"
+#include "app/ScoreManager.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "persist/PlayerPrefsManager.h"
-#include "play/ScoreManager.h"
 #include "prizes/PrizesBallsController.h"
 #include "prizes/PrizesController.h"
 #include "prizes/PrizesItemsViewPresenter.h"
@@ -21,7 +21,7 @@
 #include "prizes/PrizesViewPresenter.h"
 #include "ui/MainMenuController.h"
 #include "ui/MainMenuViewPresenter.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 namespace pellark::test {
 namespace {

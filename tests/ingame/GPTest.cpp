@@ -4,7 +4,7 @@
 #include "InGameFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 using namespace pellark;
 using pellark::test::InGameTest;

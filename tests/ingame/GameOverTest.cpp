@@ -6,7 +6,7 @@
 #include "persist/PlayerPrefsManager.h"
 #include "ui/CurrencyBarController.h"
 #include "ui/CurrencyBarViewPresenter.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 using namespace pellark;
 using pellark::test::InGameTest;

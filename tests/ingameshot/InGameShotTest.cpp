@@ -11,18 +11,18 @@
 #include "app/GameAssets.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UISystem.h"
 #include "main/DesktopLoop.h"
 #include "play/BallManager.h"
-#include "play/ScoreManager.h"
 #include "prizes/GPController.h"
 #include "prizes/GPViewPresenter.h"
 #include "ui/GameOverController.h"
 #include "ui/GameOverViewPresenter.h"
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 using namespace pellark;
 

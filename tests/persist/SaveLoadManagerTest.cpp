@@ -2,8 +2,8 @@
 
 #include "SaveFileFixture.h"
 #include "ScopedTimeZone.h"
+#include "app/ScoreManager.h"
 #include "persist/SaveDocument.h"
-#include "play/ScoreManager.h"
 #include "prizes/PrizeInfo.h"
 
 namespace pellark {

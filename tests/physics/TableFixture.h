@@ -4,11 +4,11 @@
 
 #include "TestWorld.h"
 #include "app/GameStateManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
-#include "play/ScoreManager.h"
 
 namespace pellark::test {
 

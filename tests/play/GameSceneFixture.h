@@ -8,6 +8,7 @@
 #include "TableHelpers.h"
 #include "TestWorld.h"
 #include "app/GameStateManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +17,6 @@
 #include "play/BonusManager.h"
 #include "play/Hole.h"
 #include "play/MainGame.h"
-#include "play/ScoreManager.h"
 
 namespace pellark::test {
 

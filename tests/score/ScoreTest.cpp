@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GameStateManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "play/ScoreManager.h"
 #include "play/Scoreboard.h"
 
 using namespace pellark;

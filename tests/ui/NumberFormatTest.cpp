@@ -5,7 +5,7 @@
 #include <locale>
 #include <ostream>
 
-#include "ui/NumberFormat.h"
+#include "view/NumberFormat.h"
 
 using pellark::NumberFormat;
 

@@ -19,12 +19,12 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/LabelViewPresenter.h"
-#include "ui/ScrollBarViewPresenter.h"
-#include "ui/ScrollViewPresenter.h"
-#include "ui/ToggleViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/LabelViewPresenter.h"
+#include "view/ScrollBarViewPresenter.h"
+#include "view/ScrollViewPresenter.h"
+#include "view/ToggleViewPresenter.h"
 
 using namespace engine;
 using namespace pellark;

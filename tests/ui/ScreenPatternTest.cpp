@@ -16,12 +16,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UISystem.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/LabelViewPresenter.h"
-#include "ui/ScreenLoader.h"
-#include "ui/ScreenViewPresenter.h"
-#include "ui/ScreenWiring.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/LabelViewPresenter.h"
+#include "view/ScreenLoader.h"
+#include "view/ScreenViewPresenter.h"
+#include "view/ScreenWiring.h"
 
 using namespace engine;
 using namespace pellark;

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "online/Analytics.h"
 #include "platform/FakeAnalyticsService.h"
-#include "ui/UIController.h"
+#include "view/UIController.h"
 
 using namespace engine;
 using namespace pellark;

@@ -6,9 +6,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UISystem.h"
 #include "main/UiDemo.h"
-#include "ui/ImageViewPresenter.h"
-#include "ui/LabelViewPresenter.h"
-#include "ui/ScrollViewPresenter.h"
+#include "view/ImageViewPresenter.h"
+#include "view/LabelViewPresenter.h"
+#include "view/ScrollViewPresenter.h"
 
 using namespace engine;
 using namespace pellark;

@@ -1,4 +1,4 @@
-#include "ui/LabelViewPresenter.h"
+#include "view/LabelViewPresenter.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"

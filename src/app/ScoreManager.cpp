@@ -1,4 +1,4 @@
-#include "play/ScoreManager.h"
+#include "app/ScoreManager.h"
 
 #include <algorithm>
 

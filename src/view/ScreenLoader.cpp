@@ -1,4 +1,4 @@
-#include "ui/ScreenLoader.h"
+#include "view/ScreenLoader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

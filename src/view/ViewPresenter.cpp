@@ -1,4 +1,4 @@
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"

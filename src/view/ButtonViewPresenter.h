@@ -3,7 +3,7 @@
 
 #include "engine/core/Notification.h"
 #include "engine/ui/Sprite.h"
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 namespace engine {
 class Button;

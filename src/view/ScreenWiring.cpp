@@ -1,4 +1,4 @@
-#include "ui/ScreenWiring.h"
+#include "view/ScreenWiring.h"
 
 namespace pellark {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Notification.h"
-#include "ui/EventArgs.h"
-#include "ui/ViewPresenter.h"
+#include "view/EventArgs.h"
+#include "view/ViewPresenter.h"
 
 namespace engine {
 class Scrollbar;

@@ -1,4 +1,4 @@
-#include "ui/UIController.h"
+#include "view/UIController.h"
 
 #include "online/Analytics.h"
 

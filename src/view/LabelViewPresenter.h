@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 namespace engine {
 class Label;

@@ -1,4 +1,4 @@
-#include "ui/ScrollViewPresenter.h"
+#include "view/ScrollViewPresenter.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

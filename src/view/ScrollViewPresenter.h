@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 namespace engine {
 class RectTransform;

@@ -1,17 +1,17 @@
-#include "app/GameController.h"
+#include "ui/GameController.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
-#include "online/ICloud.h"
-#include "persist/SaveLoadManager.h"
 #include "app/LoadManager.h"
+#include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "play/ScoreManager.h"
+#include "online/ICloud.h"
+#include "persist/SaveLoadManager.h"
 #include "ui/RateGameGameController.h"
 
 namespace pellark {

@@ -1,4 +1,4 @@
-#include "ui/ImageViewPresenter.h"
+#include "view/ImageViewPresenter.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"

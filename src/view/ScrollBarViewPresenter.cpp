@@ -1,4 +1,4 @@
-#include "ui/ScrollBarViewPresenter.h"
+#include "view/ScrollBarViewPresenter.h"
 
 #include <charconv>
 

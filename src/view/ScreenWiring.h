@@ -5,9 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
-#include "ui/ButtonViewPresenter.h"
-#include "ui/ScrollBarViewPresenter.h"
-#include "ui/ToggleViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
+#include "view/ScrollBarViewPresenter.h"
+#include "view/ToggleViewPresenter.h"
 
 namespace pellark {
 

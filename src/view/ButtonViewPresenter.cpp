@@ -1,4 +1,4 @@
-#include "ui/ButtonViewPresenter.h"
+#include "view/ButtonViewPresenter.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 namespace pellark {
 

@@ -1,4 +1,4 @@
-#include "ui/ScreenViewPresenter.h"
+#include "view/ScreenViewPresenter.h"
 
 #include <deque>
 

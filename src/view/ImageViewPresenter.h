@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 namespace engine {
 class Image;

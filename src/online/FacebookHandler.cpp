@@ -1,4 +1,4 @@
-#include "ui/FacebookHandler.h"
+#include "online/FacebookHandler.h"
 
 namespace pellark {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "ui/ViewMessage.h"
+#include "view/ViewMessage.h"
 
 namespace pellark {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Notification.h"
-#include "ui/ViewPresenter.h"
+#include "view/ViewPresenter.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "ui/ToggleViewPresenter.h"
+#include "view/ToggleViewPresenter.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
