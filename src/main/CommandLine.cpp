@@ -25,6 +25,9 @@ std::string UsageText() {
            "  --table               developer flag: start straight at the table (with a window)\n"
            "  --size WxH            window or screen size in pixels (default 640x960)\n"
            "  --platform NAME       developer flag: behave as android, ios, windows, macos or linux\n"
+           "  --server URL          developer flag: fetch settings and the time stamp from URL\n"
+           "  --cloud-dir DIR       keep the saved-game slot in DIR (default: cloud/ in the data folder)\n"
+           "  --records             print the leaderboards and achievements kept here and exit\n"
            "  --help                this text\n"
            "  --version             the game's version\n";
 }
@@ -45,6 +48,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         else if (a == "--version") o.version = true;
         else if (a == "--ui-demo") o.uiDemo = true;
         else if (a == "--table") o.table = true;
+        else if (a == "--records") o.records = true;
         else if (a == "--frames" || a == "--autoplay" || a == "--seed") {
             const char* v = value("a number");
             if (!v) return std::nullopt;
@@ -55,10 +59,18 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = a + ": not a valid number: " + v;
                 return std::nullopt;
             }
-        } else if (a == "--data-dir" || a == "--screenshot" || a == "--platform") {
-            const char* v = value(a == "--data-dir" ? "a folder" : a == "--screenshot" ? "a file" : "a name");
+        } else if (a == "--data-dir" || a == "--screenshot" || a == "--platform" || a == "--server" ||
+                   a == "--cloud-dir") {
+            const char* v = value(a == "--data-dir" || a == "--cloud-dir" ? "a folder"
+                                  : a == "--screenshot"                   ? "a file"
+                                  : a == "--server"                       ? "a URL"
+                                                                          : "a name");
             if (!v) return std::nullopt;
-            (a == "--data-dir" ? o.dataDir : a == "--screenshot" ? o.screenshot : o.platform) = v;
+            (a == "--data-dir"     ? o.dataDir
+             : a == "--screenshot" ? o.screenshot
+             : a == "--platform"   ? o.platform
+             : a == "--server"     ? o.server
+                                   : o.cloudDir) = v;
         } else if (a == "--size") {
             const char* v = value("WxH");
             if (!v) return std::nullopt;

@@ -17,6 +17,9 @@ struct Options {
     std::string dataDir;       // empty = the platform's data folder
     std::string screenshot;    // save the last frame as PNG here
     std::string platform;      // developer flag: pretend to be android, ios, windows, macos or linux
+    std::string server;        // developer flag: the maker's server for this run (empty = the build setting)
+    std::string cloudDir;      // the saved-game slot's folder (empty = "cloud" inside the data folder)
+    bool records = false;      // print the local leaderboards and achievements and exit
     int width = 640, height = 960;
 };
 

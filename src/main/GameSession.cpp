@@ -26,6 +26,8 @@ GameSession::GameSession(const Options& o) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     engine::Application::SetPersistentDataPath(dataDir_);
+    engine::Application::SetCloudDataPath(o.cloudDir.empty() ? dataDir_ / "cloud" : std::filesystem::path(o.cloudDir));
+    engine::Application::SetServerOverride(o.server);
     engine::Application::ResetQuit();
     if (!o.platform.empty()) engine::Application::SetPlatform(engine::Application::ParsePlatform(o.platform));
     engine::Screen::SetSize(o.width, o.height);

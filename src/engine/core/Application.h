@@ -17,6 +17,14 @@ public:
     static const std::filesystem::path& persistentDataPath() { return dataPath_; }
     static void SetPersistentDataPath(std::filesystem::path p) { dataPath_ = std::move(p); }
 
+    // The saved-game slot's folder on platforms that keep it in a folder.
+    static const std::filesystem::path& cloudDataPath() { return cloudPath_; }
+    static void SetCloudDataPath(std::filesystem::path p) { cloudPath_ = std::move(p); }
+
+    // A developer's server for this run (empty: the one the build names).
+    static const std::string& serverOverride() { return server_; }
+    static void SetServerOverride(std::string url) { server_ = std::move(url); }
+
     // Asks the main loop to end after this frame.
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
@@ -27,6 +35,8 @@ public:
 private:
     static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
     static inline std::filesystem::path dataPath_ = ".";
+    static inline std::filesystem::path cloudPath_ = "cloud";
+    static inline std::string server_;
     static inline bool quitRequested_ = false;
 };
 
