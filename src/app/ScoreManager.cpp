@@ -4,7 +4,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "play/Scoreboard.h"
 
 namespace pellark {
 
@@ -33,11 +32,8 @@ void ScoreManager::AddScore(int score) {
     if (score <= 0) return;
     myScore += score * myMultiplier;
     if (myHighScore < myScore) myHighScore = myScore;
-    if (!scoreboard) {
-        engine::GameObject* obj = engine::GameObject::Find("Scoreboard");
-        scoreboard.Reset(obj ? obj->GetComponent<Scoreboard>() : nullptr);
-    }
-    if (scoreboard) scoreboard->SetScore();
+    // The table's scoreboard sits above the score keeper, so it is told by message.
+    if (engine::GameObject* board = engine::GameObject::Find("Scoreboard")) board->SendMessage("SetScore");
 }
 
 }  // namespace pellark

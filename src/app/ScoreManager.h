@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace pellark {
-
-class Scoreboard;
 
 // Keeper of the running numbers on "GameEngine": this game's score, multiplier and bonus tickets, and
 // the player's ticket balance, games played and high score. The numbers are application-wide.
@@ -41,8 +38,6 @@ private:
     static inline int myGamesPlayed = 0;
     static inline int myTotalTickets = 0;
     static inline int myHighScore = 0;
-    // The scoreboard of the current game scene; it goes with that scene.
-    static inline engine::Ref<Scoreboard> scoreboard;
 };
 
 }  // namespace pellark

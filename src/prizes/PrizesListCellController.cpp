@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "persist/PlayerPrefsManager.h"
 #include "prizes/PrizesListCellViewPresenter.h"
-#include "ui/FE.h"
+#include "app/FrontEnd.h"
 #include "view/NumberFormat.h"
 
 namespace pellark {
@@ -27,7 +27,7 @@ void PrizesListCellController::Read(const engine::Json& j, engine::LoadContext&)
 }
 
 void PrizesListCellController::Awake() {
-    _fe = gameObject().GetComponentInParent<FE>();
+    _fe = gameObject().GetComponentInParent<FrontEnd>();
     _rectTransform = GetComponent<engine::RectTransform>();
     _prizesListCellViewPresenter = GetComponent<PrizesListCellViewPresenter>();
     if (auto* p = _prizesListCellViewPresenter) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/InGameScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
 
@@ -10,9 +11,8 @@ class ViewPresenter;
 
 // Base of the in-game screens that can end or restart a game (game over, pause). Leaving for the
 // main menu or restarting first offers the rate prompt when it is due.
-class GameController : public engine::Component {
+class GameController : public engine::Component, public InGameScreen {
 public:
-    virtual ViewPresenter* GetViewPresenter() const = 0;
 
     void Awake() override;
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GameAssets.h"
 #include "app/GameFlow.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
@@ -33,6 +34,11 @@ void SetText(LabelViewPresenter* label, const std::string& text) {
 void GameOverController::Awake() {
     GameController::Awake();
     _instance = this;
+    if (_gameAssets) _gameAssets->Register(GameAssets::Role::GameOver, *this);
+}
+
+void GameOverController::OnShown(GAME_STATE state) {
+    if (state == GAME_STATE::GAME_OVER) HandleMultiplier();
 }
 
 void GameOverController::OnDestroy() {

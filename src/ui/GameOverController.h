@@ -15,14 +15,15 @@ public:
     static constexpr const char* PANEL = "UI/Classic/Panel_GameOver";
     static GameOverController* instance() { return _instance; }
 
-    engine::Routine LoadAssets();
-    void UnloadAssets();
+    engine::Routine LoadAssets() override;
+    void UnloadAssets() override;
     ViewPresenter* GetViewPresenter() const override;
     GameOverViewPresenter* GetGameOverViewPresenter() const { return _gameOverViewPresenter; }
 
     void OnMainGameLoaded(const void* sender, const engine::EventArgs& args) override;
     void OnGameOver(const void* sender, const engine::EventArgs& args);
     void HandleMultiplier();
+    void OnShown(GAME_STATE state) override;
     void SetNumTotalTickets();
     void OnVideoRewarded(const void* sender, const engine::EventArgs& args);
 

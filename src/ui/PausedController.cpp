@@ -31,6 +31,7 @@ bool Paused() { return GameStateManager::GetGameState() == GAME_STATE::PAUSE; }
 void PausedController::Awake() {
     GameController::Awake();
     _instance = this;
+    if (_gameAssets) _gameAssets->Register(GameAssets::Role::Pause, *this);
 }
 
 void PausedController::OnDestroy() {
