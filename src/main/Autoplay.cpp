@@ -143,6 +143,10 @@ int RunAutoplay(const Options& options) {
     int status = 0;
     {
         GameSession session(o);
+        if (!session.ownsDataFolder()) {
+            engine::Input::SetSource(nullptr);
+            return 1;
+        }
         if (!session.Boot()) {
             engine::Log::Error("pellark", "the start-up scene is missing");
             engine::Input::SetSource(nullptr);

@@ -1,7 +1,11 @@
 #include "main/CommandLine.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 namespace pellark {
 namespace {
@@ -10,6 +14,27 @@ bool ParseNumber(const char* s, T& out) {
     const char* end = s + std::strlen(s);
     auto [p, ec] = std::from_chars(s, end, out);
     return ec == std::errc() && p == end;
+}
+// A data folder the game can keep its files in: an existing folder it may write, or one it can make.
+bool UsableDataFolder(const std::string& dir, std::string& error) {
+    std::filesystem::path path(dir);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
+        error = "--data-dir: " + dir + " is not a folder";
+        return false;
+    }
+    if (!std::filesystem::exists(path, ec)) {
+        if (!std::filesystem::create_directories(path, ec)) {
+            error = "--data-dir: cannot create " + dir + ": " + ec.message();
+            return false;
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+    }
+    if (::access(path.c_str(), W_OK | X_OK) != 0) {
+        error = "--data-dir: cannot write to " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -86,6 +111,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             return std::nullopt;
         }
     }
+    if (!o.dataDir.empty() && !o.help && !o.version && !UsableDataFolder(o.dataDir, error)) return std::nullopt;
     return o;
 }
 

@@ -23,7 +23,8 @@ struct Options {
     int width = 640, height = 960;
 };
 
-// Parses argv; on a bad argument returns nothing and sets `error`.
+// Parses argv; on a bad argument, or a --data-dir that is not a folder the game can write (one that is
+// missing is made), returns nothing and sets `error` to one line.
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
 std::string UsageText();
 

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = pellark::ParseCommandLine(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "pellark: %s\n%s", error.c_str(), pellark::UsageText().c_str());
+        std::fprintf(stderr, "pellark: %s (see pellark --help)\n", error.c_str());
         return 2;
     }
     if (options->help) {

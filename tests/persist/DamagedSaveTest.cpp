@@ -83,5 +83,31 @@ TEST(DamagedSaveTest, CountersOutOfRangeLoadClampedAndTheFileAsItWasIsCopied) {
     EXPECT_EQ(ReadBytes(dir.path() / "data.txt"), original) << "the file itself loaded and stays until the next save";
 }
 
+// The full balance, then a whole game that earns more: the balance stays at the top, on screen and in
+// the file, instead of coming back negative.
+TEST(DamagedSaveTest, AFullBalanceStaysFullAfterAGame) {
+    test::TempDir dir;
+    const std::string xml = "<Data><PrimaryAccount/><CreationDate>0</CreationDate><Stats>"
+                            "<Tickets>2147483647</Tickets><GamesPlayed>2147483647</GamesPlayed>"
+                            "<HighScore>10</HighScore></Stats><Items/></Data>";
+    WriteBytes(dir.path() / "data.txt", BOM + SaveLoadManager::Encrypt(xml));
+    {
+        test::TestWorld world({.dataDir = dir.path()});
+        ASSERT_TRUE(world.Boot());
+        Autoplayer player(world.session(), world.input());
+        ASSERT_TRUE(player.Start());
+        GameResult game = player.PlayGame();
+        ASSERT_TRUE(game.finished);
+        ASSERT_GT(game.tickets, 0);
+        EXPECT_EQ(ScoreManager::GetTickets(), 2147483647);
+        EXPECT_EQ(ScoreManager::GetGamesPlayed(), 2147483647);
+    }
+    std::optional<std::string> now = SaveLoadManager::Decrypt(ReadBytes(dir.path() / "data.txt").substr(3));
+    ASSERT_TRUE(now.has_value());
+    EXPECT_NE(now->find("<Tickets>2147483647</Tickets>"), std::string::npos) << *now;
+    EXPECT_NE(now->find("<GamesPlayed>2147483647</GamesPlayed>"), std::string::npos) << *now;
+    EXPECT_TRUE(test::DamagedCopies(dir.path()).empty()) << "a full balance is not a damaged file";
+}
+
 }  // namespace
 }  // namespace pellark

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -45,6 +48,17 @@ bool Prefs::Open(const std::filesystem::path& file) {
     Close();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    // The store is the player's alone. SQLite gives its journal files the mode of the database file, so
+    // making that one private (new, or left readable by an older build) covers them too.
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path side = file.string() + journal;
+        if (std::filesystem::exists(side, ec)) std::filesystem::permissions(side, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    }
     g_db = OpenDb(file.string().c_str());
     return g_db != nullptr;
 }
