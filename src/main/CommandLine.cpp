@@ -15,8 +15,11 @@ bool ParseNumber(const char* s, T& out) {
     auto [p, ec] = std::from_chars(s, end, out);
     return ec == std::errc() && p == end;
 }
-// A data folder the game can keep its files in: an existing folder it may write, or one it can make.
-bool UsableDataFolder(const std::string& dir, std::string& error) {
+}  // namespace
+
+bool PrepareDataFolder(const Options& options, std::string& error) {
+    if (options.dataDir.empty()) return true;
+    const std::string& dir = options.dataDir;
     std::filesystem::path path(dir);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
@@ -36,7 +39,6 @@ bool UsableDataFolder(const std::string& dir, std::string& error) {
     }
     return true;
 }
-}  // namespace
 
 std::string UsageText() {
     return "Usage: pellark [options]\n"
@@ -111,7 +113,6 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             return std::nullopt;
         }
     }
-    if (!o.dataDir.empty() && !o.help && !o.version && !UsableDataFolder(o.dataDir, error)) return std::nullopt;
     return o;
 }
 

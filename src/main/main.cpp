@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         std::printf("Pellark %s\n", pellark::build::VERSION);
         return 0;
     }
+    if (!pellark::PrepareDataFolder(*options, error)) {
+        std::fprintf(stderr, "pellark: %s\n", error.c_str());
+        return 2;
+    }
     if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
     if (options->headless) return pellark::RunHeadless(*options);
     return pellark::RunWindowed(*options);

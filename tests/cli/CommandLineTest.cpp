@@ -101,7 +101,10 @@ TEST(CommandLineTest, ABadCommandLineIsOneClearLineAndStatus2) {
         std::vector<std::string> copy = c.args;
         for (std::string& a : copy) argv.push_back(a.data());
         std::string error;
-        EXPECT_FALSE(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), error).has_value()) << joined;
+        std::optional<Options> parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), error);
+        if (parsed) {
+            EXPECT_FALSE(PrepareDataFolder(*parsed, error)) << joined;
+        }
         EXPECT_NE(error.find(c.named), std::string::npos) << joined << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << joined << ": " << error;
 
@@ -121,6 +124,8 @@ TEST(CommandLineTest, AMissingDataFolderIsMadePrivate) {
     auto options = ParseCommandLine(3, argv, error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_EQ(options->dataDir, made.string());
+    EXPECT_FALSE(std::filesystem::exists(made)) << "parsing touches no file";
+    ASSERT_TRUE(PrepareDataFolder(*options, error)) << error;
     struct stat st {};
     ASSERT_EQ(stat(made.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
