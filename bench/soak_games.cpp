@@ -15,18 +15,13 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "ResidentMemory.h"
 #include "main/Autoplay.h"
 #include "main/GameSession.h"
 
 using namespace pellark;
 
 namespace {
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 double HeapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The game in a real window for many frames, playing: the table is put on screen as with --table, a
-// desktop test throw (W Q E S X 1 2 3, chosen at random) goes in as a key press every 1.5 s, and a new
-// game starts whenever one ends. Follows the process's memory as it goes.
+// desktop test throw (W Q E S X 1 2 3, chosen at random) goes in as a key press every 1.5 s, and when a
+// game ends the reward screen is closed and Restart taken, as the buttons would. Follows the process's
+// memory as it goes.
 //   xvfb-run -a bench_soak_window [FRAMES=20000] [SAMPLE_EVERY=500]
 // Prints the resident memory after the first 500 frames (start), the highest seen (peak) and at the
 // end; exits 1 when the end is more than 5 % above the start.
@@ -15,20 +16,16 @@
 #include <random>
 #include <string>
 
+#include "ResidentMemory.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "main/DesktopLoop.h"
+#include "prizes/GPController.h"
+#include "ui/GameOverController.h"
 
 using namespace pellark;
 
 namespace {
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 void PressKey(SDL_Keycode key) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};
@@ -68,8 +65,14 @@ int main(int argc, char** argv) {
             GAME_STATE state = GameStateManager::GetGameState();
             bool over = state == GAME_STATE::GAME_OVER || state == GAME_STATE::GAME_OVER_REWARD;
             if (over && !wasOver) ++games;
-            if (over && LoadManager::instance && !LoadManager::instance->isLoading && f % 120 == 0)
-                LoadManager::instance->LoadGame();
+            // A second after the end, the buttons a player would press: Resume on a reward, then Restart.
+            bool loading = LoadManager::instance && LoadManager::instance->isLoading;
+            if (over && !loading && f % 60 == 0) {
+                if (state == GAME_STATE::GAME_OVER_REWARD && GPController::instance)
+                    GPController::instance->Resume(nullptr, engine::EventArgs{});
+                else if (state == GAME_STATE::GAME_OVER && GameOverController::instance())
+                    GameOverController::instance()->Restart(nullptr, engine::EventArgs{});
+            }
             wasOver = over;
             if (!loop.Frame(1.0f / 60.0f)) break;
             loop.Present();

@@ -9,6 +9,22 @@
 
 namespace pellark {
 namespace {
+// An argument as it may be shown in a one-line message: control characters written as \xNN.
+std::string Shown(std::string_view arg) {
+    std::string out;
+    for (unsigned char c : arg) {
+        if (c < 0x20 || c == 0x7f) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 template <typename T>
 bool ParseNumber(const char* s, T& out) {
     const char* end = s + std::strlen(s);
@@ -23,18 +39,18 @@ bool PrepareDataFolder(const Options& options, std::string& error) {
     std::filesystem::path path(dir);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
-        error = "--data-dir: " + dir + " is not a folder";
+        error = "--data-dir: " + Shown(dir) + " is not a folder";
         return false;
     }
     if (!std::filesystem::exists(path, ec)) {
         if (!std::filesystem::create_directories(path, ec)) {
-            error = "--data-dir: cannot create " + dir + ": " + ec.message();
+            error = "--data-dir: cannot create " + Shown(dir) + ": " + ec.message();
             return false;
         }
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
     }
     if (::access(path.c_str(), W_OK | X_OK) != 0) {
-        error = "--data-dir: cannot write to " + dir + ": " + std::strerror(errno);
+        error = "--data-dir: cannot write to " + Shown(dir) + ": " + std::strerror(errno);
         return false;
     }
     return true;
@@ -65,7 +81,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         std::string a = argv[i];
         auto value = [&](const char* what) -> const char* {
             if (i + 1 >= argc) {
-                error = a + " needs " + what;
+                error = Shown(a) + " needs " + what;
                 return nullptr;
             }
             return argv[++i];
@@ -83,7 +99,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                       : a == "--autoplay" ? ParseNumber(v, o.autoplayGames) && o.autoplayGames >= 0
                                           : ParseNumber(v, o.seed);
             if (!ok) {
-                error = a + ": not a valid number: " + v;
+                error = Shown(a) + ": not a valid number: " + Shown(v);
                 return std::nullopt;
             }
         } else if (a == "--data-dir" || a == "--screenshot" || a == "--platform" || a == "--server" ||
@@ -105,11 +121,11 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             auto x = s.find('x');
             if (x == std::string::npos || !ParseNumber(s.substr(0, x).c_str(), o.width) ||
                 !ParseNumber(s.substr(x + 1).c_str(), o.height) || o.width < 1 || o.height < 1) {
-                error = "--size: expected WxH, got " + s;
+                error = "--size: expected WxH, got " + Shown(s);
                 return std::nullopt;
             }
         } else {
-            error = "unknown option " + a;
+            error = "unknown option " + Shown(a);
             return std::nullopt;
         }
     }

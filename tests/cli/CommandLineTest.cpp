@@ -81,6 +81,7 @@ TEST(CommandLineTest, ABadCommandLineIsOneClearLineAndStatus2) {
         const char* named;
     } cases[] = {
         {{"--bogus"}, "--bogus"},
+        {{"--bo\ngus"}, "--bo\\x0agus"},
         {{"--frames", "-1"}, "--frames"},
         {{"--frames", "ten"}, "--frames"},
         {{"--frames"}, "--frames"},

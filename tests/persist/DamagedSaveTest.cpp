@@ -16,16 +16,24 @@ using test::BOM;
 using test::ReadBytes;
 using test::WriteBytes;
 
+// A save file in `dir` holding `stats` and `items` (XML fragments) as the game writes it; returns its bytes.
+std::string WriteSave(const std::filesystem::path& dir, const std::string& account, const std::string& stats,
+                      const std::string& items) {
+    const std::string xml = "<Data><PrimaryAccount>" + account + "</PrimaryAccount><CreationDate>0</CreationDate>"
+                            "<Stats>" + stats + "</Stats><Items>" + items + "</Items></Data>";
+    const std::string bytes = BOM + SaveLoadManager::Encrypt(xml);
+    WriteBytes(dir / "data.txt", bytes);
+    return bytes;
+}
+
 // The player's own file with one field no reader can take, then a whole game played on it: the game
 // starts over as it always has, but the original stays beside the new save, and both the log and the
 // game's dialog say where.
 TEST(DamagedSaveTest, AFileWithOneBadFieldSurvivesAGamePlayedOnTopOfIt) {
     test::TempDir dir;
-    const std::string xml = "<Data><PrimaryAccount>me</PrimaryAccount><CreationDate>0</CreationDate><Stats>"
-                            "<Tickets>4200</Tickets><GamesPlayed>310</GamesPlayed><HighScore>2480</HighScore>"
-                            "</Stats><Items><Item id=\"Ball-Zebra\">yes</Item></Items></Data>";
-    const std::string original = BOM + SaveLoadManager::Encrypt(xml);
-    WriteBytes(dir.path() / "data.txt", original);
+    const std::string original =
+        WriteSave(dir.path(), "me", "<Tickets>4200</Tickets><GamesPlayed>310</GamesPlayed><HighScore>2480</HighScore>",
+                  "<Item id=\"Ball-Zebra\">yes</Item>");
 
     auto native = std::make_unique<platform::FakeNativeSide>();
     platform::FakeNativeSide* side = native.get();
@@ -65,11 +73,9 @@ TEST(DamagedSaveTest, AFileWithOneBadFieldSurvivesAGamePlayedOnTopOfIt) {
 // as it stood is copied aside since the next save writes other numbers.
 TEST(DamagedSaveTest, CountersOutOfRangeLoadClampedAndTheFileAsItWasIsCopied) {
     test::TempDir dir;
-    const std::string xml = "<Data><PrimaryAccount/><CreationDate>0</CreationDate><Stats>"
-                            "<Tickets>99999999999</Tickets><GamesPlayed>-4</GamesPlayed><HighScore>2480</HighScore>"
-                            "</Stats><Items><Item id=\"Ball-Zebra\">True</Item></Items></Data>";
-    const std::string original = BOM + SaveLoadManager::Encrypt(xml);
-    WriteBytes(dir.path() / "data.txt", original);
+    const std::string original = WriteSave(
+        dir.path(), "", "<Tickets>99999999999</Tickets><GamesPlayed>-4</GamesPlayed><HighScore>2480</HighScore>",
+        "<Item id=\"Ball-Zebra\">True</Item>");
     test::TestWorld world({.dataDir = dir.path()});
     ASSERT_TRUE(world.Boot());
     world.Step();
@@ -87,10 +93,8 @@ TEST(DamagedSaveTest, CountersOutOfRangeLoadClampedAndTheFileAsItWasIsCopied) {
 // the file, instead of coming back negative.
 TEST(DamagedSaveTest, AFullBalanceStaysFullAfterAGame) {
     test::TempDir dir;
-    const std::string xml = "<Data><PrimaryAccount/><CreationDate>0</CreationDate><Stats>"
-                            "<Tickets>2147483647</Tickets><GamesPlayed>2147483647</GamesPlayed>"
-                            "<HighScore>10</HighScore></Stats><Items/></Data>";
-    WriteBytes(dir.path() / "data.txt", BOM + SaveLoadManager::Encrypt(xml));
+    WriteSave(dir.path(), "", "<Tickets>2147483647</Tickets><GamesPlayed>2147483647</GamesPlayed><HighScore>10</HighScore>",
+              "");
     {
         test::TestWorld world({.dataDir = dir.path()});
         ASSERT_TRUE(world.Boot());

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+constexpr uint32_t kMaxSampleRate = 768000;
 
 // The format and the data chunk of a RIFF/WAVE image of 16-bit PCM; false for anything else.
 struct WavLayout {
@@ -25,7 +26,10 @@ bool ParseWav(const uint8_t* b, size_t n, WavLayout& out) {
         if (std::memcmp(&b[pos], "fmt ", 4) == 0 && size >= 16) {
             if (U16(&b[body]) != 1) return false;  // PCM only
             out.channels = U16(&b[body + 2]);
-            out.rate = static_cast<int>(U32(&b[body + 4]));
+            // No real recording goes past this rate; a larger number is a damaged header.
+            uint32_t rate = U32(&b[body + 4]);
+            if (rate > kMaxSampleRate) return false;
+            out.rate = static_cast<int>(rate);
             bits = U16(&b[body + 14]);
         } else if (std::memcmp(&b[pos], "data", 4) == 0) {
             if (bits != 16 || out.channels < 1 || out.channels > 2 || out.rate <= 0) return false;
@@ -51,7 +55,7 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
 
 float AudioClip::length() const {
     if (channels_ <= 0 || sampleRate_ <= 0) return 0;
-    return static_cast<float>(sampleCount_) / static_cast<float>(channels_ * sampleRate_);
+    return static_cast<float>(static_cast<double>(sampleCount_) / (static_cast<double>(channels_) * sampleRate_));
 }
 
 const std::vector<int16_t>& AudioClip::samples() const {

@@ -122,7 +122,9 @@ std::optional<Triangles> MergeFlatGrid(const Mesh& mesh) {
     };
     std::vector<Block> blocks;
     for (size_t r = 0; r < rows; ++r)
-        for (auto [a, b] : runs[r]) {
+        for (const auto& run : runs[r]) {
+            // Named copies: clang 14 cannot capture structured bindings in the lambda below.
+            size_t a = run.first, b = run.second;
             auto open = std::find_if(blocks.begin(), blocks.end(),
                                      [&](const Block& k) { return k.r1 == r && k.a == a && k.b == b; });
             if (open != blocks.end()) open->r1 = r + 1;
