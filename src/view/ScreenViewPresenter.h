@@ -46,17 +46,7 @@ protected:
         ctx.RefList(j, field, out);
     }
 
-    // Show(show) on every widget given, skipping absent (optional) ones.
-    template <typename... W>
-    static void ShowWidgets(bool show, W*... widgets) {
-        (ShowOne(widgets, show), ...);
-    }
-
 private:
-    template <typename W>
-    static void ShowOne(W* w, bool show) {
-        if (w) w->Show(show);
-    }
     void Bind(const engine::Json& j, engine::LoadContext& ctx, const WidgetSlot& slot);
     // Breadth first, so the nearest object of that name wins.
     static engine::GameObject* FindBelow(engine::GameObject& root, const std::string& name);
