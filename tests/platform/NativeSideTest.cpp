@@ -28,7 +28,7 @@ TEST(DesktopNativeSide, DoesNothingAndAnswersFalseZeroOrEmpty) {
 TEST(FakeNativeSide, RecordsCallsWithTheirArgumentsInOrder) {
     auto owned = std::make_unique<FakeNativeSide>();
     FakeNativeSide* fake = owned.get();
-    NativeSide::Install(std::move(owned));
+    ScopedService<NativeSide> installed(std::move(owned));
     NativeSide& side = NativeSide::Active();
     ASSERT_EQ(&side, fake);
 
@@ -57,7 +57,6 @@ TEST(FakeNativeSide, RecordsCallsWithTheirArgumentsInOrder) {
         EXPECT_EQ(fake->calls[i].method, expected[i].first);
         EXPECT_EQ(fake->calls[i].args, expected[i].second) << expected[i].first;
     }
-    NativeSide::Install(nullptr);
 }
 
 TEST(FakeNativeSide, AnswersFoldersOfItsOwnThatGoWithIt) {
