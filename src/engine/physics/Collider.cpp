@@ -18,6 +18,7 @@ void Collider::Awake() {
 
 void Collider::ReadCommon(const Json& j) {
     ReadField(j, "isTrigger", isTrigger_);
+    FieldWatch::Touch(j, "material");
     if (auto m = j.find("material"); m != j.end()) material.Read(*m);
 }
 
