@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
-#include "pellark/AssetPaths.h"
+#include "main/AssetRoots.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ struct Folders {
         std::filesystem::create_directories(root / "data");
         engine::Log::SetSink([](const engine::LogRecord&) {});
         engine::Application::SetPersistentDataPath(root / "data");
-        engine::Resources::SetRoots({root, pellark::build::ASSET_DIR, pellark::build::GENERATED_ASSET_DIR});
+        std::vector<std::filesystem::path> roots = pellark::AssetRoots();
+        roots.insert(roots.begin(), root);
+        engine::Resources::SetRoots(roots);
     }
 };
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "main/Autoplay.h"
-#include "pellark/AssetPaths.h"
+#include "main/AssetRoots.h"
 
 namespace pellark {
 namespace {
@@ -45,7 +45,9 @@ TEST(BadAssetTest, EachKindOfBrokenAssetIsNamedAndTheGameGoesOn) {
             if (r.level >= engine::LogLevel::Warning) warnings.emplace_back(r.message);
         });
         test::TestWorld world;
-        engine::Resources::SetRoots({shadow.path(), build::ASSET_DIR, build::GENERATED_ASSET_DIR});
+        std::vector<std::filesystem::path> roots = AssetRoots();
+        roots.insert(roots.begin(), shadow.path());
+        engine::Resources::SetRoots(roots);
         engine::Resources::Clear();
         bool booted = world.Boot();
         EXPECT_EQ(booted, c.boots) << c.kind;
