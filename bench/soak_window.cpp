@@ -1,6 +1,6 @@
 // The game in a real window for many frames, playing: the table is put on screen as with --table, a
 // desktop test throw (W Q E S X 1 2 3, chosen at random) goes in as a key press every 1.5 s, and when a
-// game ends the reward screen is closed and Restart taken, as the buttons would. Follows the process's
+// game ends the reward screen hands over to the game-over screen and Restart is taken, as the buttons would. Follows the process's
 // memory as it goes.
 //   xvfb-run -a bench_soak_window [FRAMES=20000] [SAMPLE_EVERY=500]
 // Prints the resident memory after the first 500 frames (start), the highest seen (peak) and at the
@@ -65,11 +65,12 @@ int main(int argc, char** argv) {
             GAME_STATE state = GameStateManager::GetGameState();
             bool over = state == GAME_STATE::GAME_OVER || state == GAME_STATE::GAME_OVER_REWARD;
             if (over && !wasOver) ++games;
-            // A second after the end, the buttons a player would press: Resume on a reward, then Restart.
+            // A second after the end, the buttons a player would press: on from the reward to the game-over
+            // screen, then Restart.
             bool loading = LoadManager::instance && LoadManager::instance->isLoading;
             if (over && !loading && f % 60 == 0) {
                 if (state == GAME_STATE::GAME_OVER_REWARD && GPController::instance)
-                    GPController::instance->Resume(nullptr, engine::EventArgs{});
+                    GPController::instance->GameOver(nullptr, engine::EventArgs{});
                 else if (state == GAME_STATE::GAME_OVER && GameOverController::instance())
                     GameOverController::instance()->Restart(nullptr, engine::EventArgs{});
             }

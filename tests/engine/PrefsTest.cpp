@@ -6,6 +6,10 @@
 #include "TestWorld.h"
 #include "engine/prefs/Prefs.h"
 
+#include <sqlite3.h>
+
+#include <limits>
+
 using engine::Prefs;
 
 class PrefsTest : public ::testing::Test {
@@ -58,4 +62,26 @@ TEST(PrefsFallback, AnUnopenableFileKeepsValuesInMemory) {
     Prefs::SetInt("k", 1);
     EXPECT_EQ(Prefs::GetInt("k"), 1);
     Prefs::Close();
+}
+
+// The store is a file the player can edit by hand: numbers written there past what the game's types
+// hold read as the nearest value that fits (a float that is not finite as the default), never as
+// whatever a narrowing cast makes of them.
+TEST_F(PrefsTest, NumbersEditedPastTheirTypeReadClamped) {
+    Prefs::SetInt("seed", 1);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite").c_str(), &raw), SQLITE_OK);
+    const char* rows =
+        "INSERT OR REPLACE INTO prefs VALUES ('big', 1, 99999999999);"
+        "INSERT OR REPLACE INTO prefs VALUES ('small', 1, -99999999999);"
+        "INSERT OR REPLACE INTO prefs VALUES ('huge', 2, 1e300);"
+        "INSERT OR REPLACE INTO prefs VALUES ('tiny', 2, -1e300);"
+        "INSERT OR REPLACE INTO prefs VALUES ('inf', 2, 9e999);";
+    ASSERT_EQ(sqlite3_exec(raw, rows, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_EQ(Prefs::GetInt("big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("small"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetFloat("huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(Prefs::GetFloat("tiny"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(Prefs::GetFloat("inf", 0.5f), 0.5f);
 }
