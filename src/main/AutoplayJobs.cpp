@@ -161,7 +161,9 @@ bool PlayShare(const Options& options, int first, int step,
     {
         GameSession session(o);
         Autoplayer player(session, input);
-        if (!session.Boot()) {
+        if (!session.ownsDataFolder()) {
+            ok = false;
+        } else if (!session.Boot()) {
             engine::Log::Error("autoplay", "the start-up scene is missing");
             ok = false;
         } else if (!player.Start()) {

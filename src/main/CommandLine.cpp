@@ -1,7 +1,11 @@
 #include "main/CommandLine.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 namespace pellark {
 namespace {
@@ -12,6 +16,29 @@ bool ParseNumber(const char* s, T& out) {
     return ec == std::errc() && p == end;
 }
 }  // namespace
+
+bool PrepareDataFolder(const Options& options, std::string& error) {
+    if (options.dataDir.empty()) return true;
+    const std::string& dir = options.dataDir;
+    std::filesystem::path path(dir);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
+        error = "--data-dir: " + dir + " is not a folder";
+        return false;
+    }
+    if (!std::filesystem::exists(path, ec)) {
+        if (!std::filesystem::create_directories(path, ec)) {
+            error = "--data-dir: cannot create " + dir + ": " + ec.message();
+            return false;
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+    }
+    if (::access(path.c_str(), W_OK | X_OK) != 0) {
+        error = "--data-dir: cannot write to " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
 
 std::string UsageText() {
     return "Usage: pellark [options]\n"

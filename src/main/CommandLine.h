@@ -26,8 +26,11 @@ struct Options {
     int width = 640, height = 960;
 };
 
-// Parses argv; on a bad argument returns nothing and sets `error`.
+// Parses argv; on a bad argument returns nothing and sets `error` to one line. Touches no file.
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
+// Makes sure --data-dir names a folder the game can write, making it (private) when it is missing;
+// false with `error` set to one line when it cannot.
+bool PrepareDataFolder(const Options& options, std::string& error);
 std::string UsageText();
 
 }  // namespace pellark

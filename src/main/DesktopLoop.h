@@ -40,6 +40,8 @@ public:
     void Shutdown();
 
     GameSession& session() { return *session_; }
+    // Start failed because another game is using the data folder.
+    bool dataFolderTaken() const { return session_ && !session_->ownsDataFolder(); }
     engine::Renderer& renderer();
     engine::Window& window() { return *window_; }
 

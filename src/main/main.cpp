@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = pellark::ParseCommandLine(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "pellark: %s\n%s", error.c_str(), pellark::UsageText().c_str());
+        std::fprintf(stderr, "pellark: %s (see pellark --help)\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::printf("Pellark %s\nassets: %s\n", pellark::build::VERSION, pellark::AssetRoots().front().c_str());
         return 0;
+    }
+    if (!pellark::PrepareDataFolder(*options, error)) {
+        std::fprintf(stderr, "pellark: %s\n", error.c_str());
+        return 2;
     }
     if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
     if (options->headless) return pellark::RunHeadless(*options);
