@@ -27,6 +27,7 @@ constexpr engine::KeyCode kThrowKeys[] = {engine::KeyCode::W,      engine::KeyCo
                                           engine::KeyCode::S,      engine::KeyCode::X,      engine::KeyCode::Alpha1,
                                           engine::KeyCode::Alpha2, engine::KeyCode::Alpha3};
 constexpr int kStartupFrames = 600;
+constexpr int kServiceFrames = 30;
 // Long enough for a game whose every ball flies in slow motion; a game that takes longer has hung.
 constexpr float kGameRealSecondsLimit = 600.0f;
 
@@ -186,6 +187,8 @@ int RunAutoplay(const Options& options) {
             perfect50 += r.perfect50;
             perfect100 += r.perfect100;
         }
+        // The game services answer the last game's reports a few frames later, as they would in play.
+        for (int i = 0; i < kServiceFrames; ++i) session.StepFrame(GameSession::kFrameTime);
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (played > 0)
             std::printf(

@@ -3,7 +3,9 @@
 #include "main/Autoplay.h"
 #include "main/CommandLine.h"
 #include "main/DesktopLoop.h"
+#include "main/DesktopServices.h"
 #include "main/GameSession.h"
+#include "main/Records.h"
 #include "pellark/AssetPaths.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
         std::printf("Pellark %s\n", pellark::build::VERSION);
         return 0;
     }
+    if (options->records) return pellark::PrintRecords(options->dataDir);
+    pellark::DesktopServices services(options->platform);
     if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
     if (options->headless) return pellark::RunHeadless(*options);
     return pellark::RunWindowed(*options);

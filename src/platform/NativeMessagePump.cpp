@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "platform/NativeMessageQueue.h"
+#include "platform/ServiceCallbacks.h"
 
 namespace platform {
 
@@ -10,6 +11,7 @@ void NativeMessagePump::BeginFrame() {
     for (const NativeMessage& m : NativeMessageQueue::Main().TakeAll()) {
         if (engine::GameObject* target = engine::GameObject::Find(m.object)) target->SendMessage(m.method, m.argument);
     }
+    ServiceCallbacks::Main().RunAll();
 }
 
 }  // namespace platform

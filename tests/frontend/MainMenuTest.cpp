@@ -2,6 +2,7 @@
 #include "FrontEndFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "pellark/AssetPaths.h"
+#include "platform/FakeUrlOpener.h"
 #include "ui/InfoOverlayController.h"
 #include "ui/InfoOverlayViewPresenter.h"
 #include "ui/MainMenuController.h"
@@ -150,10 +151,12 @@ TEST_F(MainMenuTest, TheInformationOverlayShowsTheVersionAndOpensItsLinks) {
     Tap(menu()->InfoToggle);
     ASSERT_TRUE(info->IsVisible());
 
+    auto links = std::make_unique<platform::FakeUrlOpener>();
+    platform::FakeUrlOpener* opener = links.get();
+    platform::UrlOpener::Install(std::move(links));
     Click(info->WebsiteButton);
-    auto opened = native_->CallsOf(InfoOverlayController::OPEN_URL);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].args.at(0), build::WEBSITE_URL);
+    EXPECT_EQ(opener->opened, std::vector<std::string>{build::WEBSITE_URL});
+    platform::UrlOpener::Install(nullptr);
     EXPECT_TRUE(info->IsVisible());  // links leave the overlay open
 
     engine::GameObject* handler = engine::GameObject::Create("NativeHandler");
