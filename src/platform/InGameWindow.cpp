@@ -41,8 +41,9 @@ constexpr float kRowFont = 24;
 constexpr float kButtonHeight = 88;
 constexpr float kButtonGap = 16;
 constexpr float kButtonWidth = 400;
-// The most rows shown at once; more scroll.
-constexpr int kVisibleRows = 14;
+// Rows shown at once however short the screen, and the room kept free above and below a window.
+constexpr int kMinVisibleRows = 6;
+constexpr float kScreenMargin = 160;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size,
                   Vec2 position) {
@@ -107,23 +108,25 @@ GameObject* InGameWindow::Open(const Content& c) {
     if (!windows) return nullptr;
     windows->Prune();
 
-    const float inner = kWidth - 2 * kPadding;
-    std::vector<std::string> body = c.body.empty() ? std::vector<std::string>{} : Wrap(c.body, inner, kBodyFont);
-    const int shownRows = std::min<int>(static_cast<int>(c.rows.size()), kVisibleRows);
-    const float bodyHeight = kBodyLine * static_cast<float>(body.size());
-    const float rowsHeight = kRowHeight * static_cast<float>(shownRows);
-    const float buttonsHeight =
-        c.buttons.empty() ? 0 : static_cast<float>(c.buttons.size()) * (kButtonHeight + kButtonGap) - kButtonGap;
-    const float height = kPadding + kTitleHeight + bodyHeight + (shownRows ? rowsHeight + 20 : 0) +
-                         (buttonsHeight > 0 ? buttonsHeight + 24 : 0) + kPadding;
-
     GameObject* root = GameObject::Create(c.name.empty() ? "InGameWindow" : c.name);
-    root->AddComponent<engine::Canvas>()->sortingOrder =
-        kSortingOrder + static_cast<int>(windows->stack.size());
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = kSortingOrder + static_cast<int>(windows->stack.size());
     auto* rootRect = root->AddComponent<engine::RectTransform>();
     rootRect->anchorMin = {0, 0};
     rootRect->anchorMax = {1, 1};
     rootRect->sizeDelta = {0, 0};
+
+    const float inner = kWidth - 2 * kPadding;
+    std::vector<std::string> body = c.body.empty() ? std::vector<std::string>{} : Wrap(c.body, inner, kBodyFont);
+    const float bodyHeight = kBodyLine * static_cast<float>(body.size());
+    const float buttonsHeight =
+        c.buttons.empty() ? 0 : static_cast<float>(c.buttons.size()) * (kButtonHeight + kButtonGap) - kButtonGap;
+    const float fixedHeight = kPadding + kTitleHeight + bodyHeight + (buttonsHeight > 0 ? buttonsHeight + 24 : 0) + kPadding;
+    // A table gets the rows a tall screen has room for, and scrolls through the rest.
+    const int roomForRows = static_cast<int>((canvas->size().y - kScreenMargin - fixedHeight - 20) / kRowHeight);
+    const int shownRows = std::min<int>(static_cast<int>(c.rows.size()), std::max(kMinVisibleRows, roomForRows));
+    const float rowsHeight = kRowHeight * static_cast<float>(shownRows);
+    const float height = fixedHeight + (shownRows ? rowsHeight + 20 : 0);
 
     // The backdrop catches every press that misses the window: modal.
     GameObject* backdrop = Child(*root, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -166,7 +169,7 @@ GameObject* InGameWindow::Open(const Content& c) {
                 AddLabel(*right, r.right, kRowFont, heading ? kTitle : kDim, false, engine::Label::Alignment::Right);
             }
         }
-        if (c.rows.size() > static_cast<size_t>(kVisibleRows)) {
+        if (c.rows.size() > static_cast<size_t>(shownRows)) {
             auto* scroll = viewport->AddComponent<engine::ScrollRect>();
             scroll->viewport = viewport->GetComponent<engine::RectTransform>();
             scroll->content = content->GetComponent<engine::RectTransform>();

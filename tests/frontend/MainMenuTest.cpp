@@ -156,15 +156,19 @@ TEST_F(MainMenuTest, TheInformationOverlayShowsTheVersionAndOpensItsLinks) {
     platform::UrlOpener::Install(std::move(links));
     Click(info->WebsiteButton);
     EXPECT_EQ(opener->opened, std::vector<std::string>{build::WEBSITE_URL});
-    platform::UrlOpener::Install(nullptr);
     EXPECT_TRUE(info->IsVisible());  // links leave the overlay open
 
-    engine::GameObject* handler = engine::GameObject::Create("NativeHandler");
+    // The fan page is the native-message receiver's: it plays the sound once more and, with no social
+    // network app on the device, opens the page's web address.
+    engine::GameObject* handler = engine::GameObject::Find("NativeHandler");
+    ASSERT_NE(handler, nullptr);
     auto* probe = handler->AddComponent<FanPageProbe>();
     int sounds = selectSounds();
     Click(info->FanPageButton);
     EXPECT_EQ(probe->visits, 1);
-    EXPECT_EQ(selectSounds(), sounds + 1);
+    EXPECT_EQ(selectSounds(), sounds + 2);
+    EXPECT_EQ(opener->opened.back(), build::FAN_PAGE_URL);
+    platform::UrlOpener::Install(nullptr);
 
     Tap(menu()->InfoToggle);
     EXPECT_FALSE(info->IsVisible());
