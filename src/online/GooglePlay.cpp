@@ -34,6 +34,7 @@ platform::PlayGamesClient* GooglePlay::Client() {
 void GooglePlay::Reset() {
     loadsUnderWay_ = 0;
     saveWaiting_ = false;
+    slotRead_ = false;
 }
 
 void GooglePlay::Init() {
@@ -64,7 +65,11 @@ bool GooglePlay::IsSignedIn() {
 }
 
 void GooglePlay::SignOut() {
-    if (platform::PlayGamesClient* client = Client()) client->SignOut();
+    platform::PlayGamesClient* client = Client();
+    if (!client) return;
+    client->SignOut();
+    // Another player may sign in next, with a slot of their own.
+    slotRead_ = false;
 }
 
 void GooglePlay::ShowWindow() {
@@ -98,6 +103,13 @@ void GooglePlay::UnlockAchievement(const std::string& id) {
 void GooglePlay::SaveToCloud() {
     platform::PlayGamesClient* client = SignedInClient();
     if (!client) return;
+    // The slot is never written before this run has read it: what it holds may be newer than this
+    // record, and the merge decides that.
+    if (!slotRead_ && loadsUnderWay_ == 0) {
+        saveWaiting_ = true;
+        LoadFromCloud();
+        return;
+    }
     if (loadsUnderWay_ > 0) {
         saveWaiting_ = true;
         return;
@@ -106,6 +118,11 @@ void GooglePlay::SaveToCloud() {
     client->OpenSavedGame(currentSaveName, [](Status status, const platform::PlayGamesClient::SavedGame& game) {
         platform::PlayGamesClient* c = SignedInClient();
         if (status != Status::Success || !c) return;
+        // A read began while the slot was being opened: this write waits for its merge.
+        if (loadsUnderWay_ > 0) {
+            saveWaiting_ = true;
+            return;
+        }
         // The record as it stands when the slot is open, not when the save was asked for.
         SaveLoadManager* save = SaveLoadManager::instance();
         std::optional<std::string> data = save ? save->GetEncryptedData("") : std::nullopt;
@@ -137,12 +154,14 @@ void GooglePlay::LoadFromCloud() {
 void GooglePlay::FinishLoad(const std::string* text) {
     if (loadsUnderWay_ > 0) --loadsUnderWay_;
     if (text) {
+        slotRead_ = true;
         engine::GameObject* handler = engine::GameObject::Find(platform::NativeMessage::NATIVE_HANDLER);
         if (!handler || !handler->SendMessage("CloudLoad", *text))
             engine::Log::Warning("cloud", "no cloud merge is listening; the saved game \"", currentSaveName,
                                  "\" is left unread");
     }
-    if (saveWaiting_ && loadsUnderWay_ == 0) SaveToCloud();
+    // After a failed read the waiting save waits on: the next load or save tries the slot again.
+    if (saveWaiting_ && loadsUnderWay_ == 0 && slotRead_) SaveToCloud();
 }
 
 }  // namespace pellark

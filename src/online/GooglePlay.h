@@ -31,9 +31,9 @@ public:
     // Reads the slot and hands its text to the cloud merge ("CloudLoad" on "NativeHandler").
     static void LoadFromCloud();
 
-    // A read of the slot has begun and not yet been merged. A save asked for meanwhile waits for the
-    // merge, so the record it writes has seen the slot's copy and an older record never replaces a
-    // newer one there.
+    // A read of the slot has begun and not yet been merged. A save asked for meanwhile, or before the
+    // slot was first read, waits for the merge, so the record it writes has seen the slot's copy and
+    // an older record never replaces a newer one there.
     static bool IsLoadUnderWay() { return loadsUnderWay_ > 0; }
     static bool IsSaveWaiting() { return saveWaiting_; }
     // Forgets loads and saves under way (a new run in the same process).
@@ -45,6 +45,7 @@ private:
 
     static inline int loadsUnderWay_ = 0;
     static inline bool saveWaiting_ = false;
+    static inline bool slotRead_ = false;
 };
 
 }  // namespace pellark
