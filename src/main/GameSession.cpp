@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "main/AssetRoots.h"
 #include "pellark/AssetPaths.h"
 #include "platform/NativeMessagePump.h"
 #include "platform/NativeMessageQueue.h"
@@ -32,7 +33,7 @@ GameSession::GameSession(const Options& o) {
     if (!o.platform.empty()) engine::Application::SetPlatform(engine::Application::ParsePlatform(o.platform));
     engine::Screen::SetSize(o.width, o.height);
     engine::Random::Seed(o.seed);
-    engine::Resources::SetRoots({build::ASSET_DIR, build::GENERATED_ASSET_DIR});
+    engine::Resources::SetRoots(AssetRoots());
     engine::Resources::Clear();
     if (!engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
         engine::Log::Error("prefs", "preferences could not be opened in ", dataDir_.string(), "; they will not be kept");

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "main/AssetRoots.h"
 #include "main/Autoplay.h"
 #include "main/CommandLine.h"
 #include "main/DesktopLoop.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("Pellark %s\n", pellark::build::VERSION);
+        std::printf("Pellark %s\nassets: %s\n", pellark::build::VERSION, pellark::AssetRoots().front().c_str());
         return 0;
     }
     if (options->records) return pellark::PrintRecords(options->dataDir);

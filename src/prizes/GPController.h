@@ -30,8 +30,6 @@ public:
     ViewPresenter* GetViewPresenter() const override;
     void OnShown(GAME_STATE state) override;
     GPViewPresenter* GetGPViewPresenter() const { return _gpViewPresenter; }
-    // None once the catalogue has no further milestone.
-    const std::optional<PrizeInfo>& rewardInfo() const { return _rewardInfo; }
 
     void Resume(const void* sender, const engine::EventArgs& args);
     void GameOver(const void* sender, const engine::EventArgs& args);

@@ -23,8 +23,8 @@ public:
     LabelViewPresenter* FreeTicketsText = nullptr;
     ButtonViewPresenter* FreeTicketsButton = nullptr;
 
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

@@ -40,8 +40,9 @@ public:
     ButtonViewPresenter* RestartButton = nullptr;
 
     // The multiplier line stays hidden here; the controller reveals it once the screen is up.
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

@@ -142,6 +142,23 @@ TEST_F(GameAssetsTest, BackKey) {
     Check("rate prompt stays", {GAME_STATE::GAME_OVER, 0, rate()});
 }
 
+TEST_F(GameAssetsTest, ThePadsStartPausesAndResumesAndDoesNothingOverGameOver) {
+    auto start = [&] {
+        w->input().PressGamepad(engine::GamepadButton::Start);
+        w->Step();
+        w->input().ReleaseGamepad(engine::GamepadButton::Start);
+        w->Step();
+    };
+    ViewPresenter* hudView = &hud();
+    start();
+    Check("HUD pauses", {GAME_STATE::PAUSE, 0, &pause()});
+    start();
+    Check("pause resumes", {GAME_STATE::GAME, 1, hudView});
+    FinishGame(50);
+    start();
+    Check("game over stays", {GAME_STATE::GAME_OVER, 0, &gameOver()});
+}
+
 TEST_F(GameAssetsTest, BackKeyWhileTheNextGameLoadsIsIgnored) {
     FinishGame(50);
     Click(gameOver().RestartButton);

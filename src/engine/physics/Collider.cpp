@@ -15,6 +15,7 @@ void Collider::Awake() { PhysicsWorld::Current().Register(gameObject()); }
 
 void Collider::ReadCommon(const Json& j) {
     ReadField(j, "isTrigger", isTrigger_);
+    FieldWatch::Touch(j, "material");
     if (auto m = j.find("material"); m != j.end()) material.Read(*m);
 }
 
