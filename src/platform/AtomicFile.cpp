@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,16 +29,15 @@ bool SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary name of this writer's own, created exclusively and readable by the player only: two
+    // games writing into one shared folder never write into each other's temporary file.
+    std::string temp = file.string() + ".XXXXXX.tmp";
+    int fd = ::mkstemps(temp.data(), 4);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temp, file, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp, ec);
+    if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
+        ::unlink(temp.c_str());
         return false;
     }
     return SyncFolder(file.parent_path().empty() ? "." : file.parent_path());

@@ -5,29 +5,18 @@
 #include <vector>
 
 #include "platform/GameCenterService.h"
+#include "platform/HeldCompletions.h"
 
 namespace platform {
 
 // Game Center for tests: records calls as text, keeps the local player's entry per leaderboard in
 // `entries`, and holds every completion until the test releases it.
-class FakeGameCenterService : public GameCenterService {
+class FakeGameCenterService : public GameCenterService, public HeldCompletions {
 public:
     bool authenticated = true;
     std::string playerId = "G:1";
     std::map<std::string, int64_t> entries;
     std::vector<std::string> calls;
-    std::vector<std::function<void()>> pending;
-
-    bool Release(size_t index = 0) {
-        if (index >= pending.size()) return false;
-        auto fn = std::move(pending[index]);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
-        fn();
-        return true;
-    }
-    void ReleaseAll() {
-        while (Release(0)) {}
-    }
 
     void Authenticate(Done done) override {
         calls.push_back("authenticate");

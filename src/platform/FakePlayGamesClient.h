@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/HeldCompletions.h"
 #include "platform/PlayGamesClient.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ namespace platform {
 // A Play Games client for tests: records every call as text ("score id 123", "unlock id", "open
 // snapshot", ...) and holds every completion until the test releases it, in whatever order it likes.
 // Saved games live in `slots`.
-class FakePlayGamesClient : public PlayGamesClient {
+class FakePlayGamesClient : public PlayGamesClient, public HeldCompletions {
 public:
     bool authenticated = false;
     // What an interactive or silent sign-in answers when released.
@@ -20,20 +21,6 @@ public:
     SavedGameStatus readStatus = SavedGameStatus::Success;
     std::map<std::string, std::string> slots;
     std::vector<std::string> calls;
-    std::vector<std::function<void()>> pending;
-
-    // Runs the completion at `index` of those still pending; false when there is none.
-    bool Release(size_t index = 0) {
-        if (index >= pending.size()) return false;
-        auto fn = std::move(pending[index]);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
-        fn();
-        return true;
-    }
-    // Releases completions, and those they start, until none is left.
-    void ReleaseAll() {
-        while (Release(0)) {}
-    }
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
         std::vector<std::string> out;
         for (const auto& c : calls)

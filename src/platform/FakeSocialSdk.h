@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/HeldCompletions.h"
 #include "platform/SocialSdk.h"
 
 namespace platform {
 
 // The social SDK for tests: records calls as text; log-in, share and app-request answers are held
 // until the test releases them, with the outcome set in the fields below.
-class FakeSocialSdk : public SocialSdk {
+class FakeSocialSdk : public SocialSdk, public HeldCompletions {
 public:
     bool initialized = false;
     bool loggedIn = false;
@@ -17,15 +18,6 @@ public:
     ShareResult shareResult;
     AppRequestResult appRequestResult;
     std::vector<std::string> calls;
-    std::vector<std::function<void()>> pending;
-
-    bool Release(size_t index = 0) {
-        if (index >= pending.size()) return false;
-        auto fn = std::move(pending[index]);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
-        fn();
-        return true;
-    }
 
     bool IsInitialized() override { return initialized; }
     void Init(std::function<void()> initialised, std::function<void(bool)>) override {

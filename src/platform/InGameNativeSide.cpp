@@ -61,39 +61,28 @@ void InGameNativeSide::ShowGooglePlayWindow(bool signedIn) {
         ToHandler(NativeMessage::GOOGLE_PLAY_SHOW_LEADERBOARDS)();
         return;
     }
-    InGameWindow::Content w;
-    w.name = "GooglePlayWindow";
-    w.title = "Google Play Games";
-    if (signedIn) {
-        w.body = "You are signed in.";
-        w.buttons = {{"Leaderboards", ToHandler(NativeMessage::GOOGLE_PLAY_SHOW_LEADERBOARDS)},
-                     {"Achievements", ToHandler(NativeMessage::GOOGLE_PLAY_SHOW_ACHIEVEMENTS)},
-                     {"Sign Out", ToHandler(NativeMessage::GOOGLE_PLAY_SIGN_OUT), false},
-                     {"Close", nullptr, false}};
-    } else {
-        w.body = "Sign in to keep your progress in the cloud and to see your leaderboards and achievements.";
-        w.buttons = {{"Sign In", ToHandler(NativeMessage::GOOGLE_PLAY_SIGN_IN)}, {"Close", nullptr, false}};
-    }
-    w.backButton = static_cast<int>(w.buttons.size()) - 1;
-    InGameWindow::Open(w);
+    if (signedIn)
+        InGameWindow::Choose("GooglePlayWindow", "Google Play Games", "You are signed in.",
+                             {{"Leaderboards", ToHandler(NativeMessage::GOOGLE_PLAY_SHOW_LEADERBOARDS)},
+                              {"Achievements", ToHandler(NativeMessage::GOOGLE_PLAY_SHOW_ACHIEVEMENTS)},
+                              {"Sign Out", ToHandler(NativeMessage::GOOGLE_PLAY_SIGN_OUT), false},
+                              {"Close", nullptr, false}});
+    else
+        InGameWindow::Choose("GooglePlayWindow", "Google Play Games",
+                             "Sign in to keep your progress in the cloud and to see your leaderboards and achievements.",
+                             {{"Sign In", ToHandler(NativeMessage::GOOGLE_PLAY_SIGN_IN)}, {"Close", nullptr, false}});
 }
 
 void InGameNativeSide::ShowFacebookWindow(bool loggedIn) {
-    InGameWindow::Content w;
-    w.name = "FacebookWindow";
-    w.title = "Facebook";
-    if (loggedIn) {
-        w.body = "Share your score or invite your friends.";
-        w.buttons = {{"Share Score", ToHandler(NativeMessage::FACEBOOK_POST_TO_WALL)},
-                     {"Invite Friends", ToHandler(NativeMessage::FACEBOOK_APP_INVITE)},
-                     {"Log Out", ToHandler(NativeMessage::FACEBOOK_LOGOUT), false},
-                     {"Close", nullptr, false}};
-    } else {
-        w.body = "Log in to share your scores with your friends.";
-        w.buttons = {{"Log In", ToHandler(NativeMessage::FACEBOOK_LOGIN)}, {"Close", nullptr, false}};
-    }
-    w.backButton = static_cast<int>(w.buttons.size()) - 1;
-    InGameWindow::Open(w);
+    if (loggedIn)
+        InGameWindow::Choose("FacebookWindow", "Facebook", "Share your score or invite your friends.",
+                             {{"Share Score", ToHandler(NativeMessage::FACEBOOK_POST_TO_WALL)},
+                              {"Invite Friends", ToHandler(NativeMessage::FACEBOOK_APP_INVITE)},
+                              {"Log Out", ToHandler(NativeMessage::FACEBOOK_LOGOUT), false},
+                              {"Close", nullptr, false}});
+    else
+        InGameWindow::Choose("FacebookWindow", "Facebook", "Log in to share your scores with your friends.",
+                             {{"Log In", ToHandler(NativeMessage::FACEBOOK_LOGIN)}, {"Close", nullptr, false}});
 }
 
 void InGameNativeSide::Call(std::string_view method, int, const std::string&) {

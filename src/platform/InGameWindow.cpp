@@ -202,6 +202,27 @@ GameObject* InGameWindow::Open(const Content& c) {
     return root;
 }
 
+GameObject* InGameWindow::Ask(std::string name, std::string title, std::string body, std::string yes, std::string no,
+                              std::function<void(bool)> answer) {
+    auto say = [answer = std::move(answer)](bool v) {
+        return [answer, v] {
+            if (answer) answer(v);
+        };
+    };
+    return Choose(std::move(name), std::move(title), std::move(body),
+                  {{std::move(yes), say(true)}, {std::move(no), say(false), false}});
+}
+
+GameObject* InGameWindow::Choose(std::string name, std::string title, std::string body, std::vector<Button> buttons) {
+    Content c;
+    c.name = std::move(name);
+    c.title = std::move(title);
+    c.body = std::move(body);
+    c.buttons = std::move(buttons);
+    c.backButton = static_cast<int>(c.buttons.size()) - 1;
+    return Open(c);
+}
+
 bool InGameWindow::IsAnyOpen() { return !OpenWindows().empty(); }
 
 std::vector<GameObject*> InGameWindow::OpenWindows() {

@@ -41,6 +41,12 @@ public:
 
     // Opens the window over everything else in the current world; null without a world.
     static engine::GameObject* Open(const Content& content);
+    // A question with a yes and a no button; `answer` hears which, the back key answering no.
+    static engine::GameObject* Ask(std::string name, std::string title, std::string body, std::string yes,
+                                   std::string no, std::function<void(bool yes)> answer);
+    // A window of choices, the last of which closes it, as the back key does.
+    static engine::GameObject* Choose(std::string name, std::string title, std::string body,
+                                      std::vector<Button> buttons);
     static bool IsAnyOpen();
     // The open windows' objects, bottom to top.
     static std::vector<engine::GameObject*> OpenWindows();

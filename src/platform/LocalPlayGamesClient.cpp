@@ -31,17 +31,11 @@ void LocalPlayGamesClient::Authenticate(bool silent, Done done) {
         Later(std::move(done), IsAuthenticated());
         return;
     }
-    InGameWindow::Content w;
-    w.name = "PlayGamesSignIn";
-    w.title = "Google Play Games";
-    w.body = "Sign in as Local Player on this computer?";
-    auto answer = [records = records_, done](bool yes) {
-        bool ok = yes && records->SetSignedIn(true);
-        if (done) done(ok);
-    };
-    w.buttons = {{"Sign In", [answer] { answer(true); }}, {"Cancel", [answer] { answer(false); }, false}};
-    w.backButton = 1;
-    InGameWindow::Open(w);
+    InGameWindow::Ask("PlayGamesSignIn", "Google Play Games", "Sign in as Local Player on this computer?", "Sign In",
+                      "Cancel", [records = records_, done](bool yes) {
+                          bool ok = yes && records->SetSignedIn(true);
+                          if (done) done(ok);
+                      });
 }
 
 bool LocalPlayGamesClient::IsAuthenticated() { return signIn_ == SignIn::Always || records_->SignedIn(); }
