@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -41,17 +39,6 @@ bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view byt
         return false;
     }
     return SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
-}
-
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file, bool* missing) {
-    std::error_code ec;
-    if (missing) *missing = !std::filesystem::exists(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
 }
 
 }  // namespace platform

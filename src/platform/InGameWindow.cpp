@@ -34,6 +34,7 @@ const engine::Color kRowShade{1, 1, 1, 0.05f};
 constexpr int kSortingOrder = 500;
 constexpr float kPadding = 36;
 constexpr float kTitleHeight = 64;
+constexpr float kTitleFont = 40;
 constexpr float kBodyFont = 28;
 constexpr float kBodyLine = 38;
 constexpr float kRowHeight = 38;
@@ -97,6 +98,13 @@ std::vector<std::string> Wrap(const std::string& text, float width, float size) 
     return lines;
 }
 
+// A long title is set smaller, down to the body's size, so that it stays inside the window.
+float TitleSize(const std::string& title, float width) {
+    float size = kTitleFont;
+    while (size > kBodyFont && engine::Font::MeasureWidth(title, size, true) > width) size -= 1;
+    return size;
+}
+
 InGameWindows* Windows() {
     if (!engine::World::HasCurrent()) return nullptr;
     return &engine::World::Current().GetSystem<InGameWindows>();
@@ -137,7 +145,7 @@ GameObject* InGameWindow::Open(const Content& c) {
 
     float y = -kPadding;
     GameObject* title = Child(*box, "TitleText", {0, 1}, {1, 1}, {0.5f, 1}, {-2 * kPadding, kTitleHeight}, {0, y});
-    AddLabel(*title, c.title, 40, kTitle, true);
+    AddLabel(*title, c.title, TitleSize(c.title, inner), kTitle, true);
     y -= kTitleHeight;
 
     for (size_t i = 0; i < body.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "platform/AtomicFile.h"
 #include "platform/InGameWindow.h"
 #include "platform/ServiceCallbacks.h"
@@ -94,11 +95,17 @@ void LocalPlayGamesClient::ReadSavedGame(const SavedGame& game, Read done) {
         Later(std::move(done), SavedGameStatus::BadInputError, std::string());
         return;
     }
-    bool missing = false;
-    std::optional<std::string> bytes = AtomicFile::Read(SlotPath(game.name), &missing);
-    // A slot never written holds nothing yet.
-    if (missing) bytes = std::string();
-    if (!bytes) engine::Log::Warning("games", "cannot read the saved game ", SlotPath(game.name).string());
+    const std::filesystem::path file = SlotPath(game.name);
+    std::error_code ec;
+    std::optional<std::string> bytes;
+    if (!std::filesystem::exists(file, ec)) {
+        bytes = std::string();  // a slot never written holds nothing yet
+    } else if (std::filesystem::file_size(file, ec) > kMaxSlotBytes || ec) {
+        engine::Log::Warning("games", "the saved game ", file.string(), " is far larger than a save; not read");
+    } else {
+        bytes = engine::Resources::ReadFile(file);
+        if (!bytes) engine::Log::Warning("games", "cannot read the saved game ", file.string());
+    }
     Later(std::move(done), bytes ? SavedGameStatus::Success : SavedGameStatus::InternalError, bytes.value_or(""));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +20,8 @@ namespace platform {
 class LocalPlayGamesClient : public PlayGamesClient {
 public:
     enum class SignIn { Always, Ask };
+    // A save is a few kilobytes; a slot far beyond that is not one.
+    static constexpr uintmax_t kMaxSlotBytes = 1 << 20;
 
     LocalPlayGamesClient(std::shared_ptr<LocalRecords> records, RecordsCatalogue catalogue, SignIn signIn);
 

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+NativeMessagePump::NativeMessagePump() { ServiceCallbacks::Main().Clear(); }
+
 void NativeMessagePump::BeginFrame() {
     // Messages posted by a handler while this runs wait for the next frame.
     for (const NativeMessage& m : NativeMessageQueue::Main().TakeAll()) {

@@ -8,6 +8,8 @@ namespace platform {
 // runs the outside services' completions that have arrived.
 class NativeMessagePump : public engine::System {
 public:
+    // A new run: completions meant for the services of an earlier world are dropped.
+    NativeMessagePump();
     void BeginFrame() override;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/Window.h"
 #include "main/DesktopLoop.h"
@@ -33,11 +34,13 @@ struct Size {
 // The Linux player's game in a real window, with the desktop services a run of `pellark` installs.
 class ServicesShotTest : public ::testing::TestWithParam<Size> {
 protected:
+
     void SetUp() override {
         options.dataDir = data.path().string();
         options.width = GetParam().w;
         options.height = GetParam().h;
-        services = std::make_unique<DesktopServices>("");
+        options.platform = platformName();
+        services = std::make_unique<DesktopServices>(options.platform);
         loop = std::make_unique<DesktopLoop>(options);
         std::string error;
         if (!loop->Start(error)) GTEST_SKIP() << "no window: " << error;
@@ -51,7 +54,9 @@ protected:
         if (loop) loop->Shutdown();
         loop.reset();
         services.reset();
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     }
+    virtual std::string platformName() const { return ""; }
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -201,6 +206,42 @@ TEST_P(ServicesShotTest, ThePlayGamesButtonShowsTheRecordsWindow) {
     Escape();
     EXPECT_EQ(TopWindow(), nullptr);
 }
+
+// --platform android: the phone's paths against the local stand-ins, drawn the same way.
+class AndroidStandInShotTest : public ServicesShotTest {
+protected:
+    std::string platformName() const override { return "android"; }
+};
+
+TEST_P(AndroidStandInShotTest, ADeclinedSignInEndsInTheAlertWithItsWholeTextWrapped) {
+    ASSERT_NE(Menu(), nullptr);
+    Click(Menu()->SocialGooglePlayButton->gameObject());
+    ASSERT_NE(TopWindow(), nullptr);
+    EXPECT_EQ(TopWindow()->name(), "GooglePlayWindow");
+    Shot("android-signed-out-window");
+    Click(*Part("Box/Button1"));  // Sign In
+    ASSERT_NE(TopWindow(), nullptr);
+    EXPECT_EQ(TopWindow()->name(), "PlayGamesSignIn");
+    Click(*Part("Box/Button2"));  // Cancel
+    ASSERT_TRUE(FramesUntil([this] { return TopWindow() && TopWindow()->name() == "NativeAlert"; }, 10));
+    Shot("android-sign-in-failed");
+    auto* title = Part("Box/TitleText")->GetComponent<engine::Label>();
+    EXPECT_EQ(title->text, "Google Play Game Services");
+    EXPECT_LE(title->preferredWidth(), platform::InGameWindow::kWidth - 2 * 36) << "the title stays inside the window";
+    // The body is two full stops long, so it takes several lines, each drawn inside the window.
+    ASSERT_NE(Part("Box/BodyText3"), nullptr);
+    EXPECT_GT(CountNear(*Part("Box/BodyText3"), {0xff, 0xff, 0xff}, 60), 30);
+    engine::Rect box, line;
+    ASSERT_TRUE(engine::UISystem::ScreenRect(*Part("Box"), box));
+    ASSERT_TRUE(engine::UISystem::ScreenRect(*Part("Box/BodyText1"), line));
+    EXPECT_GE(line.x, box.x);
+    EXPECT_LE(line.x + line.width, box.x + box.width);
+    Escape();
+    EXPECT_EQ(TopWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AndroidStandInShotTest, ::testing::Values(Size{640, 960}, Size{1080, 1920}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ServicesShotTest, ::testing::Values(Size{640, 960}, Size{1080, 1920}),
                          [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
