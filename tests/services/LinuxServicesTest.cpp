@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "main/Records.h"
 #include "online/AchievementReports.h"
@@ -213,6 +214,35 @@ TEST_F(DrawnNativeSide, OnLinuxThePlayGamesButtonLeadsToTheRecordsOfTheLeaderboa
     GooglePlay::ShowWindow();
     world->Step(2);
     EXPECT_EQ(Top(), "RecordsWindow");
+}
+
+TEST_F(DrawnNativeSide, ALongTableScrollsInsideItsWindowToItsLastLine) {
+    Start(engine::RuntimePlatform::LinuxPlayer, platform::InGameNativeSide::Style::Linux,
+          platform::LocalPlayGamesClient::SignIn::Always);
+    InGameWindow::Content c;
+    c.name = "Long";
+    c.title = "Records";
+    for (int i = 1; i <= 60; ++i) c.rows.push_back({"Line " + std::to_string(i), std::to_string(i)});
+    c.buttons = {{"Close", nullptr}};
+    engine::GameObject* window = InGameWindow::Open(c);
+    ASSERT_NE(window, nullptr);
+    auto* scroll = window->transform().Find("Box/Viewport")->gameObject().GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr) << "sixty lines do not fit on a 640 x 960 screen";
+    world->Step();
+    auto onScreen = [](engine::GameObject& row) {
+        engine::Rect r, view;
+        engine::UISystem::ScreenRect(row, r);
+        engine::UISystem::ScreenRect(row.transform().parent()->parent()->gameObject(), view);  // the viewport
+        return r.y >= view.y - 0.5f && r.y + r.height <= view.y + view.height + 0.5f;
+    };
+    engine::GameObject& first = window->transform().Find("Box/Viewport/Content/Row1")->gameObject();
+    engine::GameObject& last = window->transform().Find("Box/Viewport/Content/Row60")->gameObject();
+    EXPECT_TRUE(onScreen(first));
+    EXPECT_FALSE(onScreen(last));
+    scroll->SetVerticalNormalizedPosition(0);
+    world->Step();
+    EXPECT_FALSE(onScreen(first));
+    EXPECT_TRUE(onScreen(last));
 }
 
 TEST_F(DrawnNativeSide, TheAndroidStandInsSignInCanBeDeclinedWhichShowsTheAlert) {
