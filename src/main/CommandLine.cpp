@@ -19,6 +19,9 @@ std::string UsageText() {
            "  --frames N            stop after N frames\n"
            "  --autoplay N          play N whole games with the test throws and print a summary\n"
            "  --seed S              seed of the random numbers (default 1)\n"
+           "  --jobs J              autoplay: spread the games over J processes (default: one per core)\n"
+           "  --heatmap FILE.png    autoplay: draw where the balls landed, seen from above\n"
+           "  --histogram FILE.png  autoplay: draw the distribution of the scores\n"
            "  --data-dir DIR        keep the save file and preferences in DIR\n"
            "  --screenshot PATH     save the last frame as a PNG (with a window)\n"
            "  --ui-demo             show the UI toolkit's demo panel\n"
@@ -49,16 +52,21 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         else if (a == "--ui-demo") o.uiDemo = true;
         else if (a == "--table") o.table = true;
         else if (a == "--records") o.records = true;
-        else if (a == "--frames" || a == "--autoplay" || a == "--seed") {
+        else if (a == "--frames" || a == "--autoplay" || a == "--seed" || a == "--jobs") {
             const char* v = value("a number");
             if (!v) return std::nullopt;
-            bool ok = a == "--frames" ? ParseNumber(v, o.frames) && o.frames >= 0
+            bool ok = a == "--frames"     ? ParseNumber(v, o.frames) && o.frames >= 0
                       : a == "--autoplay" ? ParseNumber(v, o.autoplayGames) && o.autoplayGames >= 0
+                      : a == "--jobs"     ? ParseNumber(v, o.jobs) && o.jobs >= 1 && o.jobs <= 1024
                                           : ParseNumber(v, o.seed);
             if (!ok) {
                 error = a + ": not a valid number: " + v;
                 return std::nullopt;
             }
+        } else if (a == "--heatmap" || a == "--histogram") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            (a == "--heatmap" ? o.heatmap : o.histogram) = v;
         } else if (a == "--data-dir" || a == "--screenshot" || a == "--platform" || a == "--server" ||
                    a == "--cloud-dir") {
             const char* v = value(a == "--data-dir" || a == "--cloud-dir" ? "a folder"

@@ -20,6 +20,9 @@ struct Options {
     std::string server;        // developer flag: the maker's server for this run (empty = the build setting)
     std::string cloudDir;      // the saved-game slot's folder (empty = "cloud" inside the data folder)
     bool records = false;      // print the local leaderboards and achievements and exit
+    int jobs = 0;              // autoplay worker processes; 0 = one per core
+    std::string heatmap;       // autoplay: write where the balls landed as a PNG here
+    std::string histogram;     // autoplay: write the score distribution as a PNG here
     int width = 640, height = 960;
 };
 
