@@ -153,7 +153,9 @@ bool PlayShare(const Options& options, int first, int step,
     ScratchDir scratch;
     Options o = options;
     o.headless = true;
-    o.dataDir = scratch.path().string();
+    // A run on the player's own data folder plays there, from the totals it holds.
+    const bool ownFolder = o.dataDir.empty();
+    if (ownFolder) o.dataDir = scratch.path().string();
     engine::ScriptedInput input;
     engine::Input::Reset();
     engine::Input::SetSource(&input);
@@ -172,8 +174,10 @@ bool PlayShare(const Options& options, int first, int step,
         for (int g = first; ok && g <= o.autoplayGames; g += step) {
             engine::Random::Seed(GameSeed(o.seed, g));
             session.world().RealignFixedSteps();
-            // The table reads the totals from the save record when it loads.
-            if (SaveLoadManager* save = SaveLoadManager::instance()) save->gameData.stats.gamesplayed = g - 1;
+            // The table reads the totals from the save record when it loads: a worker's game starts as
+            // if every game before it had been played in the same folder.
+            if (SaveLoadManager* save = SaveLoadManager::instance(); save && ownFolder)
+                save->gameData.stats.gamesplayed = g - 1;
             GameResult r = player.PlayGame();
             if (!holesSent) {
                 std::vector<RunRecord::Hole> table;
@@ -195,6 +199,11 @@ int RunAutoplayJobs(const Options& options) {
     const int games = options.autoplayGames;
     int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     jobs = std::clamp(jobs, 1, std::max(games, 1));
+    // One data folder takes one game at a time: a run on the player's folder plays in this process.
+    if (!options.dataDir.empty()) {
+        if (options.jobs > 1) engine::Log::Warning("autoplay", "--data-dir plays its games in one process, not ", options.jobs);
+        jobs = 1;
+    }
     RunRecord run;
     auto wallStart = std::chrono::steady_clock::now();
     Progress progress(games);

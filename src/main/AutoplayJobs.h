@@ -21,8 +21,9 @@ struct RunRecord {
     bool failed = false;
 };
 
-// Plays games first, first + step, ... of the run in this process, on a scratch data folder of its own.
-// Each game starts with its own seed and as if the games before it had all been played here.
+// Plays games first, first + step, ... of the run in this process, on a scratch data folder of its own
+// (or the one the options name). Each game starts with its own seed, on a fresh table, and on a scratch
+// folder as if the games before it had all been played there.
 bool PlayShare(const Options& options, int first, int step,
                const std::function<void(int game, const GameResult& result)>& done,
                const std::function<void(const std::vector<RunRecord::Hole>&)>& holes);
