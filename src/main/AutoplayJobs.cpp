@@ -23,6 +23,8 @@
 
 namespace pellark {
 namespace {
+// Frames left to the game services after the last game: their answers come a frame or more later.
+constexpr int kServiceFrames = 30;
 
 // Every worker plays on a data folder of its own, so none touches the player's save or another's.
 class ScratchDir {
@@ -188,6 +190,8 @@ bool PlayShare(const Options& options, int first, int step,
             done(g, r);
             if (r.stuck || !r.finished) ok = false;
         }
+        // The game services answer the last game's reports a few frames later, as they would in play.
+        for (int i = 0; ok && i < kServiceFrames; ++i) session.StepFrame(GameSession::kFrameTime);
     }
     engine::Input::SetSource(nullptr);
     return ok;

@@ -10,9 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "online/AdInterstitial.h"
 #include "online/Analytics.h"
+#include "online/FacebookHandler.h"
 #include "online/GooglePlay.h"
 #include "persist/PlayerPrefsManager.h"
-#include "platform/NativeSide.h"
 #include "play/BallManager.h"
 #include "ui/GameOverViewPresenter.h"
 #include "view/NumberFormat.h"
@@ -130,12 +130,9 @@ void GameOverController::ReportGame() const {
 
 void GameOverController::OnVideoRewarded(const void*, const engine::EventArgs&) { SetNumTotalTickets(); }
 
-// Only the Android native side has the social and game-service windows. No social SDK is linked in
-// this build, so the player is never logged in and the logged-out window is the one offered.
 void GameOverController::Facebook(const void*, const engine::EventArgs&) {
     PlaySelect();
-    if (engine::Application::platform() == engine::RuntimePlatform::Android)
-        platform::NativeSide::Active().FacebookShowWindow(false);
+    FacebookHandler::ShowWindow();
 }
 
 void GameOverController::GooglePlayHandler(const void*, const engine::EventArgs&) {
