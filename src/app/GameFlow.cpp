@@ -169,6 +169,7 @@ engine::Routine GameFlow::GetOnlineSettings() {
         }
         Prefs::SetInt(key, *value);
     }
+    engine::Log::Info("settings", "Settings document applied");
 }
 
 DateTime GameFlow::UnixTimeStampToDateTime(double seconds) {

@@ -166,6 +166,7 @@ engine::Routine AdInterstitial::GetMediationSettings() {
         Prefs::SetInt(key, *value);
     }
     SetMasterMediation(location);
+    engine::Log::Info("ads", "Mediation document applied");
 }
 
 bool AdInterstitial::ShowFromBuiltInNetwork(NETWORK network) {
