@@ -173,10 +173,16 @@ engine::Routine GameFlow::GetOnlineSettings() {
 }
 
 DateTime GameFlow::UnixTimeStampToDateTime(double seconds) {
-    double ticks = static_cast<double>(DateTime::UNIX_EPOCH_TICKS) + seconds * DateTime::TICKS_PER_SECOND;
-    if (!(ticks >= 0)) ticks = 0;
-    if (ticks > static_cast<double>(DateTime::MAX_TICKS)) ticks = static_cast<double>(DateTime::MAX_TICKS);
-    return DateTime(static_cast<int64_t>(ticks), DateTimeKind::Utc).ToLocalTime();
+    // Whole seconds and the fraction apart, so that a present-day stamp keeps its tick precision.
+    constexpr double kMinSeconds = -static_cast<double>(DateTime::UNIX_EPOCH_TICKS / DateTime::TICKS_PER_SECOND);
+    constexpr double kMaxSeconds =
+        static_cast<double>((DateTime::MAX_TICKS - DateTime::UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND);
+    if (!(seconds >= kMinSeconds)) seconds = kMinSeconds;
+    if (seconds > kMaxSeconds) seconds = kMaxSeconds;
+    double whole = std::floor(seconds);
+    int64_t ticks = DateTime::UNIX_EPOCH_TICKS + static_cast<int64_t>(whole) * DateTime::TICKS_PER_SECOND +
+                    std::llround((seconds - whole) * DateTime::TICKS_PER_SECOND);
+    return DateTime(std::clamp<int64_t>(ticks, 0, DateTime::MAX_TICKS), DateTimeKind::Utc).ToLocalTime();
 }
 
 engine::Routine GameFlow::GetTimestamp(std::function<void(DateTime)> callback) {
