@@ -41,10 +41,10 @@ Json PanelData() {
              "#ffd54aff", true),
         Text("Tagline", {{"anchors", {0.5, 0.5}}, {"size", {600, 50}}, {"anchoredPosition", {0, 170}}},
              "Roll it. Drop it. Win tickets.", 32, "#ffffffff"),
-        Node("Lane", Json::array({Rect({{"anchors", {0.5, 0.5}}, {"size", {120, 360}}, {"anchoredPosition", {0, -60}}}),
+        Node("Lane", Json::array({Rect({{"anchors", {0.5, 0.5}}, {"size", {120, 300}}, {"anchoredPosition", {0, -30}}}),
                                   Json{{"type", "Image"}, {"color", "#1d2540ff"}}}),
              Json::array({Node("Ball", Json::array({Rect({{"anchors", {0.5, 0}}, {"size", {70, 70}},
-                                                          {"anchoredPosition", {0, 40}}}),
+                                                          {"anchoredPosition", {0, 20}}}),
                                                     Json{{"type", "Image"}, {"color", "#e8e8f0ff"},
                                                          {"sprite", "Sprites/Particles/star"}}}))})),
         Node("ProgressBack", Json::array({Rect({{"anchors", {0.5, 0}}, {"size", {520, 16}}, {"anchoredPosition", {0, 250}}}),
@@ -102,7 +102,7 @@ void HouseVideoPanel::Update() {
     if (countdown_) countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(shown))) + " s";
     float done = 1.0f - shown / DURATION;
     if (progress_) progress_->sizeDelta.x = 520.0f * done;
-    if (ball_) ball_->anchoredPosition.y = 40.0f + 250.0f * std::fabs(std::sin(done * 6.2832f));
+    if (ball_) ball_->anchoredPosition.y = 20.0f + 200.0f * std::fabs(std::sin(done * 6.2832f));
 }
 
 void HouseVideoPanel::Close() { End(false); }
