@@ -21,6 +21,9 @@ struct WebSettings {
     long totalTimeoutMs = 15000;
     size_t maxBodyBytes = 1 << 20;
     long maxRedirects = 3;
+    // Bodies arrive at most this fast, so that one poll never copies more than a frame's share of a
+    // large answer (about 70 KB at 60 frames a second).
+    long maxReceiveBytesPerSecond = 4 << 20;
     // Certificates of HTTPS servers are checked against this bundle.
     std::string caBundle = "/etc/ssl/certs/ca-certificates.crt";
 };

@@ -78,6 +78,11 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
+    // libcurl reads up to a hundred buffers per poll; small buffers keep one poll's share of a large
+    // answer small.
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 4096L);
+    if (s.maxReceiveBytesPerSecond > 0)
+        curl_easy_setopt(e, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(s.maxReceiveBytesPerSecond));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     std::error_code ec;
