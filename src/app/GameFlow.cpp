@@ -159,16 +159,8 @@ engine::Routine GameFlow::GetOnlineSettings() {
         engine::Log::Warning("settings", "Settings document ignored: ", why);
         co_return;
     }
-    for (const char* key : {RATE_GAME_NUMGAMES, SHOW_MAINMENU_RATEGAME}) {
-        auto it = doc->find(key);
-        if (it == doc->end()) continue;
-        std::optional<int> value = OnlineDocument::IntegerValue(*it);
-        if (!value) {
-            engine::Log::Warning("settings", "Settings document: \"", key, "\" is not a number; the rest is ignored");
-            co_return;
-        }
-        Prefs::SetInt(key, *value);
-    }
+    if (!OnlineDocument::StoreIntegers(*doc, {RATE_GAME_NUMGAMES, SHOW_MAINMENU_RATEGAME}, "settings", "Settings document"))
+        co_return;
     engine::Log::Info("settings", "Settings document applied");
 }
 

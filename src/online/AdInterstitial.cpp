@@ -150,21 +150,13 @@ engine::Routine AdInterstitial::GetMediationSettings() {
         keys.push_back(GetPriorityKey(static_cast<NETWORK>(i), location));
     }
     keys.push_back(FREE_TICKETS_VIDEO_REWARD_KEY);
-    for (const std::string& key : keys) {
-        auto it = doc->find(key);
-        if (it == doc->end()) continue;
-        std::optional<int> value = OnlineDocument::IntegerValue(*it);
-        if (!value) {
-            engine::Log::Warning("ads", "Mediation document: \"", key, "\" is not a number; the rest is ignored");
-            co_return;
-        }
-        if (key == FREE_TICKETS_VIDEO_REWARD_KEY && (*value < MIN_VIDEO_REWARD || *value > MAX_VIDEO_REWARD)) {
-            engine::Log::Warning("ads", "Mediation document: \"", key, "\" = ", *value, " is outside ",
-                                 MIN_VIDEO_REWARD, "..", MAX_VIDEO_REWARD, "; the stored reward stays");
-            continue;
-        }
-        Prefs::SetInt(key, *value);
-    }
+    auto rewardInRange = [](const std::string& key, int value) {
+        if (key != FREE_TICKETS_VIDEO_REWARD_KEY || (value >= MIN_VIDEO_REWARD && value <= MAX_VIDEO_REWARD)) return true;
+        engine::Log::Warning("ads", "Mediation document: \"", key, "\" = ", value, " is outside ", MIN_VIDEO_REWARD,
+                             "..", MAX_VIDEO_REWARD, "; the stored reward stays");
+        return false;
+    };
+    if (!OnlineDocument::StoreIntegers(*doc, keys, "ads", "Mediation document", rewardInRange)) co_return;
     SetMasterMediation(location);
     engine::Log::Info("ads", "Mediation document applied");
 }

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/effects/RoundHalfToEven.h"
 #include "pellark/BuildSettings.h"
 #include "persist/DateTime.h"
@@ -50,6 +52,22 @@ std::optional<int> OnlineDocument::IntegerValue(const engine::Json& value) {
         return std::nullopt;
     if (std::fabs(d) < 1e9) return engine::RoundHalfToEven(d);
     return static_cast<int>(std::nearbyint(d));
+}
+
+bool OnlineDocument::StoreIntegers(const engine::Json& doc, const std::vector<std::string>& keys, std::string_view area,
+                                   std::string_view document, const std::function<bool(const std::string&, int)>& accept) {
+    for (const std::string& key : keys) {
+        auto it = doc.find(key);
+        if (it == doc.end()) continue;
+        std::optional<int> value = IntegerValue(*it);
+        if (!value) {
+            engine::Log::Warning(area, document, ": \"", key, "\" is not a number; the rest is ignored");
+            return false;
+        }
+        if (accept && !accept(key, *value)) continue;
+        engine::Prefs::SetInt(key, *value);
+    }
+    return true;
 }
 
 std::string OnlineServer::SettingsBase() {

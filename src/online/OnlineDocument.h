@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ public:
     // Reads `key` as a number rounded to the nearest integer, halves to even. None when the value is
     // not a number or lies outside the int range.
     static std::optional<int> IntegerValue(const engine::Json& value);
+
+    // Stores each of `keys` the document has as the integer preference of that name, in order. The
+    // first value that is not a number ends it (false); what was stored before stays. A value that
+    // `accept` refuses is left out and the stored entry kept. `document` names it in the log.
+    static bool StoreIntegers(const engine::Json& doc, const std::vector<std::string>& keys, std::string_view area,
+                              std::string_view document, const std::function<bool(const std::string&, int)>& accept = {});
 };
 
 // Where the game finds the maker's server: the build's addresses, or the developer's --server.

@@ -168,14 +168,18 @@ class HouseVideoTest : public RewardTest {
 protected:
     engine::GameObject* Panel() { return engine::GameObject::Find("HouseVideo"); }
     bool Loaded() { return Admob::instance && Admob::instance->RewardedVideoIsLoaded(); }
-};
-
-TEST_F(HouseVideoTest, WatchingToTheEndEarnsTheStoredReward) {
+    // A player with 7 tickets asks for a video once the house video has loaded.
+    void StartVideo() {
     BootWithReward(50);
     ScoreManager::SetTickets(7);
     ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
     AdInterstitial::instance->ShowAd(LOCATION::FreeTicketsVideo);
     ASSERT_NE(Panel(), nullptr);
+    }
+};
+
+TEST_F(HouseVideoTest, WatchingToTheEndEarnsTheStoredReward) {
+    ASSERT_NO_FATAL_FAILURE(StartVideo());
     auto* countdown = Panel()->transform().Find("Countdown")->gameObject().GetComponent<engine::Label>();
     EXPECT_EQ(countdown->text, "Reward in 5 s");
     game->StepSeconds(2.5f);
@@ -190,11 +194,7 @@ TEST_F(HouseVideoTest, WatchingToTheEndEarnsTheStoredReward) {
 }
 
 TEST_F(HouseVideoTest, ClosingEarlyEarnsNothing) {
-    BootWithReward(50);
-    ScoreManager::SetTickets(7);
-    ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
-    AdInterstitial::instance->ShowAd(LOCATION::FreeTicketsVideo);
-    ASSERT_NE(Panel(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartVideo());
     game->StepSeconds(1.0f);
     Panel()->transform().Find("CloseButton")->gameObject().GetComponent<engine::Button>()->Click();
     ASSERT_TRUE(StepUntil([&] { return Panel() == nullptr && Loaded(); }));
