@@ -31,6 +31,8 @@ void Scoreboard::Awake() {
     scoreHundreds = Digit(transform(), "Score/HundredsDigit");
     scoreThousands = Digit(transform(), "Score/ThousandsDigit");
     scoreTenThousands = Digit(transform(), "Score/TenThousandsDigit");
+    // The board shows the game's numbers from the start: a multiplier of 1, not a blank 0.
+    SetScore();
     StartRoutine(ShowBallsLeft());
 }
 
