@@ -1,11 +1,12 @@
 // Where throws land on the real table, played headless through the game's own rack and gesture:
 //   1. straight and aimed throws by strength and start: the hole each one drops into;
 //   2. the four reference throws and the tolerance around them: which near misses still reach a 100;
-//   3. mouse flicks by duration and length, through the throw gesture: the strength and the hole.
+//   3. mouse flicks by duration and length, through the throw gesture: the strength and the hole;
+//   4. the desktop test keys, each many times with its random draws: how often each outcome.
 // Cells: the points scored, "0" for the pit, "R" for a throw that rolled back, "?" for one that did not
 // settle. The table scene is read from assets/, so a retune of tools/tablegen shows here without a
 // rebuild.
-//   build/bench/bench_sweep_throws [--size WxH] [--seed S] [--only 1|2|3]
+//   build/bench/bench_sweep_throws [--size WxH] [--seed S] [--only 1|2|3|4]
 //   build/bench/bench_sweep_throws --trace START,XDELTA,STRENGTH   (one throw's path, every 20 ms of game)
 #include <algorithm>
 #include <cmath>
@@ -193,6 +194,36 @@ void Flicks(Sweep& sweep) {
     }
 }
 
+// The desktop test keys, each thrown many times with its own random draws: where they land.
+void Keys(Sweep& sweep) {
+    struct Key {
+        const char* name;
+        float start, x, xRange, p, pRange, startRange;
+    };
+    const Key keys[] = {{"W", 0, 0, 0, 0.69f, 0, 0},         {"Q", -0.13f, 0.078f, 0, 0.71f, 0, 0},
+                        {"E", 0.13f, -0.078f, 0, 0.71f, 0, 0}, {"S", 0, 0, 0, 0.63f, 0, 0},
+                        {"X", 0, 0, 0, 0.581f, 0, 0},          {"1", -0.14f, 0.07f, 0.016f, 0.73f, 0.2f, 0},
+                        {"2", -0.15f, -0.078f, 0.156f, 0.7f, 0.2f, 0.3f}, {"3", 0.12f, -0.086f, 0.016f, 0.73f, 0.2f, 0}};
+    const char* outcomes[] = {"R", "0", "10", "20", "30", "40", "50", "100"};
+    std::printf("\n4. The desktop test keys, 60 throws each: how often each outcome\n\n| key |");
+    for (const char* o : outcomes) std::printf(" %s |", o);
+    std::printf("\n|---|---|---|---|---|---|---|---|---|\n");
+    for (const Key& k : keys) {
+        int counts[std::size(outcomes)] = {};
+        for (int i = 0; i < 60; ++i) {
+            float start = k.start + engine::Random::value() * k.startRange;
+            float x = k.x + engine::Random::value() * k.xRange;
+            float p = k.p + engine::Random::value() * k.pRange;
+            std::string hole = sweep.Throw(start, x, p);
+            for (size_t j = 0; j < std::size(outcomes); ++j)
+                if (hole == outcomes[j]) ++counts[j];
+        }
+        std::printf("| %s |", k.name);
+        for (int c : counts) std::printf(" %d |", c);
+        std::printf("\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -226,6 +257,7 @@ int main(int argc, char** argv) {
             if (only == 0 || only == 1) StrengthByStart(sweep);
             if (only == 0 || only == 2) ReferenceTolerance(sweep);
             if (only == 0 || only == 3) Flicks(sweep);
+            if (only == 0 || only == 4) Keys(sweep);
         }
     }
     engine::Input::SetSource(nullptr);

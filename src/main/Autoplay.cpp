@@ -1,5 +1,7 @@
 #include "main/Autoplay.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,10 +17,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "main/DesktopLoop.h"
 #include "main/GameSession.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
+#include "ui/GameOverController.h"
 
 namespace pellark {
 
@@ -47,6 +51,117 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+void PrintGame(int g, const GameResult& r) {
+    std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets, r.extraBalls,
+                r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
+                r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
+    std::fflush(stdout);
+}
+
+// What the finished game scene tells about its game.
+void ReadEnd(BallManager& rack, GameResult& result) {
+    result.score = ScoreManager::GetScore();
+    result.tickets = ScoreManager::GetFinalGameTickets();
+    result.extraBalls = rack.totalBalls - rack.numBalls;
+    engine::GameObject* bonusObj = engine::GameObject::Find("BonusManager");
+    if (const BonusManager* bonus = bonusObj ? bonusObj->GetComponent<BonusManager>() : nullptr) {
+        result.bonuses = bonus->GetBonusCount();
+        // The fire never goes back within a game, so the end state tells what the game reached.
+        result.onFire = bonus->IsOnFire() || bonus->IsBurningUp();
+        result.burningUp = bonus->IsBurningUp();
+        result.perfectBonus = bonus->GetBonusCount() >= rack.totalBalls;
+        result.perfect50 = bonus->GetPerfect50Count() >= rack.totalBalls;
+        result.perfect100 = bonus->GetPerfect100Count() >= rack.totalBalls;
+    }
+}
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+// The desktop test keys as SDL sends them.
+constexpr SDL_Keycode kThrowSdlKeys[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_s, SDLK_x, SDLK_1, SDLK_2, SDLK_3};
+
+// The same play in a window at the speed of the clock, through the front end, the HUD, the game-over
+// screen and its restart, as a player would see it.
+int RunWindowedAutoplay(const Options& options) {
+    ScratchDir scratch;
+    Options o = options;
+    o.table = false;
+    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+    DesktopLoop loop(o);
+    std::string error;
+    if (!loop.Start(error)) {
+        engine::Log::Error("pellark", error, "; run with --headless to play without a window");
+        return 3;
+    }
+    // A pause between throws and on the game-over screen, so each can be followed.
+    constexpr double kThrowPause = 0.6, kGameOverPause = 3.0;
+    bool over = false;
+    BallManager::GameOver.Subscribe(&loop, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
+    enum class Phase { Menu, Playing, GameOver } phase = Phase::Menu;
+    int played = 0, status = 0;
+    SDL_Keycode held = 0;
+    double idleSince = 0, overAt = 0;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    float frameTime = GameSession::kFrameTime;
+    bool finished = false;
+    for (long frame = 1;; ++frame) {
+        double now = engine::Time::realtimeSinceStartupAsDouble();
+        if (held) {
+            PushKey(held, false);
+            held = 0;
+        }
+        if (phase == Phase::Menu && LoadManager::instance && !LoadManager::instance->isLoading &&
+            GameStateManager::GetGameState() == GAME_STATE::FE) {
+            LoadManager::instance->LoadGame();
+            phase = Phase::Playing;
+            idleSince = now;
+        } else if (phase == Phase::Playing && over) {
+            over = false;
+            GameResult r;
+            if (BallManager* rack = engine::GameObject::FindComponent<BallManager>("BallManager")) ReadEnd(*rack, r);
+            PrintGame(++played, r);
+            phase = Phase::GameOver;
+            overAt = now;
+        } else if (phase == Phase::Playing && GameStateManager::GetGameState() == GAME_STATE::GAME) {
+            BallManager* rack = engine::GameObject::FindComponent<BallManager>("BallManager");
+            bool rolling =
+                rack && std::any_of(rack->balls.begin(), rack->balls.end(), [](const Ball* b) { return b->IsActive(); });
+            if (rolling || !rack || rack->GetNumBallsLeft() == 0) {
+                idleSince = now;
+            } else if (now - idleSince > kThrowPause) {
+                held = kThrowSdlKeys[engine::Random::Range(0, static_cast<int>(std::size(kThrowSdlKeys)))];
+                PushKey(held, true);
+                idleSince = now;
+            }
+        } else if (phase == Phase::GameOver && now - overAt > kGameOverPause) {
+            if (played >= o.autoplayGames) finished = true;
+            else if (GameOverController* g = GameOverController::instance()) g->ReloadGame(nullptr, engine::EventArgs{});
+            phase = Phase::Playing;
+            idleSince = now;
+        }
+        bool more = loop.Frame(frameTime);
+        bool lastFrame = finished || !more || (o.frames >= 0 && frame >= o.frames);
+        if (lastFrame && !o.screenshot.empty() && !loop.SaveScreenshot(o.screenshot)) {
+            engine::Log::Error("pellark", "cannot save the screenshot ", o.screenshot);
+            status = 1;
+        }
+        loop.Present();
+        if (lastFrame) break;
+        Uint64 t = SDL_GetPerformanceCounter();
+        frameTime = static_cast<float>(static_cast<double>(t - last) / static_cast<double>(frequency));
+        last = t;
+    }
+    BallManager::GameOver.Unsubscribe(&loop, 1);
+    loop.Shutdown();
+    return status;
+}
 }  // namespace
 
 void Autoplayer::StepFrame() { session_.StepFrame(GameSession::kFrameTime); }
@@ -82,13 +197,16 @@ GameResult Autoplayer::PlayGame() {
     Ball* inPlay = nullptr;
     double thrownAt = 0;
     int registered = 0;
+    int totalAtThrow = rack->totalBalls;
     bool tapped = false;
     double start = engine::Time::unscaledTime();
     while (!over && engine::Time::unscaledTime() - start < kGameRealSecondsLimit) {
         if (inPlay) {
             bool done = rack->numBallsRegistered != registered || !inPlay->IsActive();
             if (done) {
-                if (inPlay->CanBeLaunched() && !inPlay->IsActive()) ++result.returned;
+                // Back among the balls left: an extra ball raised the game's throws; anything else
+                // rolled back on its own.
+                if (inPlay->CanBeLaunched() && !inPlay->IsActive() && rack->totalBalls == totalAtThrow) ++result.returned;
                 registered = rack->numBallsRegistered;
                 inPlay = nullptr;
             } else if (engine::Time::timeAsDouble() - thrownAt > kStuckSeconds) {
@@ -107,6 +225,7 @@ GameResult Autoplayer::PlayGame() {
             if (index >= 0 && index < static_cast<int>(rack->balls.size()) && rack->balls[index]->IsActive()) {
                 inPlay = rack->balls[index];
                 thrownAt = engine::Time::timeAsDouble();
+                totalAtThrow = rack->totalBalls;
                 ++result.throws;
             }
         }
@@ -114,25 +233,14 @@ GameResult Autoplayer::PlayGame() {
     BallManager::GameOver.Unsubscribe(this, 1);
     result.finished = over;
     result.realSeconds = engine::Time::unscaledTime() - start;
-    result.score = ScoreManager::GetScore();
-    result.tickets = ScoreManager::GetFinalGameTickets();
-    result.extraBalls = rack->totalBalls - rack->numBalls;
-    engine::GameObject* bonusObj = engine::GameObject::Find("BonusManager");
-    if (const BonusManager* bonus = bonusObj ? bonusObj->GetComponent<BonusManager>() : nullptr) {
-        result.bonuses = bonus->GetBonusCount();
-        // The fire never goes back within a game, so the end state tells what the game reached.
-        result.onFire = bonus->IsOnFire() || bonus->IsBurningUp();
-        result.burningUp = bonus->IsBurningUp();
-        result.perfectBonus = bonus->GetBonusCount() >= rack->totalBalls;
-        result.perfect50 = bonus->GetPerfect50Count() >= rack->totalBalls;
-        result.perfect100 = bonus->GetPerfect100Count() >= rack->totalBalls;
-    }
+    ReadEnd(*rack, result);
     scenes.UnloadSceneAsync("Game");
     StepFrame();
     return result;
 }
 
 int RunAutoplay(const Options& options) {
+    if (!options.headless) return RunWindowedAutoplay(options);
     ScratchDir scratch;
     Options o = options;
     o.headless = true;
@@ -168,9 +276,7 @@ int RunAutoplay(const Options& options) {
                 break;
             }
             ++played;
-            std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets,
-                        r.extraBalls, r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
-                        r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
+            PrintGame(g, r);
             totalScore += r.score;
             totalTickets += r.tickets;
             minScore = played == 1 ? r.score : std::min(minScore, r.score);

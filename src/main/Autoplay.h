@@ -46,8 +46,9 @@ private:
     engine::ScriptedInput& input_;
 };
 
-// Plays options.autoplayGames whole games headless with the desktop test throws and prints one line per
-// game and a summary.
+// Plays options.autoplayGames whole games with the desktop test throws and prints one line per game:
+// headless as fast as it goes, with a summary; otherwise in a window at normal speed through the front
+// end, the HUD and the game-over screen, restarting from there (--frames may stop it earlier).
 int RunAutoplay(const Options& options);
 
 }  // namespace pellark

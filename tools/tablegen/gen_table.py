@@ -112,10 +112,15 @@ n = (0, math.cos(a), math.sin(a))
 holes = P['holes']
 band = P['backboardBand']
 plate_c = (0, (bb_y0 + bb_y1) / 2, (BB_Z0 + BB_Z1) / 2)
-# The board reaches a little under the band, so a ball crossing from one to the other meets no edge.
-board_len = L - band + 0.03
+# Balls land on the apron below the first row: a box, since a mesh kicks a landing ball sideways
+# wherever it hits an edge between triangles. The board with the holes reaches from a little under the
+# band (so a ball crossing over meets no edge) down to a little under the apron.
+apron_top = max(h['z'] + h['r'] for h in holes) + 0.006
+apron_len = L / 2 - apron_top
+board_z0, board_z1 = -L / 2 + band - 0.03, apron_top + 0.01
+board_len = board_z1 - board_z0
 # The board's centre, along the plate from the plate's centre (plate z grows down the slope).
-board_off = (L - board_len) / 2
+board_off = (board_z0 + board_z1) / 2
 def plate_pt(x, y, z):
     ca, sa = math.cos(a), math.sin(a)
     return (plate_c[0] + x, plate_c[1] + y * ca - z * sa, plate_c[2] + y * sa + z * ca)
@@ -158,6 +163,10 @@ for i, h in enumerate(holes):
         "components": [{"type": "BoxCollider", "isTrigger": True, "size": vec(x1 - x0 - 0.1 * h['r'], 0.09, 1.9 * h['r'])},
                        {"type": "Hole", "points": h['points'], "index": h['index']}],
         "children": kids})
+plate["children"].append({"name": "Apron", "position": vec(0, -0.02, apron_top + apron_len / 2 - board_off),
+    "components": [{"type": "MeshFilter", "shape": "box", "size": vec(2 * LANE_HALF, 0.04, apron_len)},
+                   {"type": "MeshRenderer", "material": "Materials/TableBackboard"},
+                   {"type": "BoxCollider", "size": vec(2 * LANE_HALF, 0.04, apron_len), "material": board_mat}]})
 plate["children"].append({"name": "Cups", "position": vec(0, -0.16, 0),
     "components": [{"type": "MeshFilter", "shape": "box", "size": vec(2 * LANE_HALF, 0.04, board_len)},
                    {"type": "MeshRenderer", "material": "Materials/Table"},
