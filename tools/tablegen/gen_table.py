@@ -197,7 +197,8 @@ T.append({"name": "Rack", "position": vec(*centre), "rotation": vec(rack_pitch, 
                          {"type": "MeshRenderer", "material": "Materials/Rack"},
                          {"type": "BoxCollider", "size": vec(rack_w, rack_t, rack_len), "material": wood}]})
 T.append(box("RackRail", (-0.3425 - 0.02, 0.3, -1.85), (-0.3425, 0.7, -0.79), "Materials/Rack", material=wood))
-T.append(box("RackStop", (-0.3425, 0.3, -0.818), (-0.2595, 0.6, -0.79), "Materials/Rack", material=wood))
+# Just above the front ball's centre: enough to hold it, low enough not to hide it from the camera.
+T.append(box("RackStop", (-0.3425, 0.3, -0.818), (-0.2595, 0.47, -0.79), "Materials/Rack", material=wood))
 # Cabinet floor under everything, also the room's floor.
 T.append(box("Cabinet", (-1.5, -0.64, -4.0), (1.5, -0.6, 1.5), "Materials/Floor", material=wood))
 T.append(box("RoomWall", (-3, -0.6, -4.2), (3, 3, -4.0), "Materials/Wall", collider=False))
