@@ -288,12 +288,13 @@ huds = {"name": "BonusHuds", "children": [
         {"name": "Rotate", "loop": True, "rotation": {"keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 2, "value": [0, 0, 360]}]}}], [
         callout("BlueFireLogo", "Sprites/Bonus/blue_fire_logo", sz(0.08, 0.08), (0, 0.035 * k, 0.001)),
         callout("BlueFireText", "Sprites/Bonus/blue_fire_text", sz(0.24, 0.06), (0, -0.03 * k, 0))], sprite=False),
-    # The perfect callouts wait above the picture and slide down into it at the end of a game.
-    callout("PerfectBonus", "Sprites/Bonus/perfect_bonus", sz(0.24, 0.06), (0, 1.25 + 0.08 * k, fire_depth)),
-    callout("Perfect100", "Sprites/Bonus/perfect_100", sz(0.24, 0.06), (0, 1.25, fire_depth)),
-    callout("Perfect50", "Sprites/Bonus/perfect_50", sz(0.24, 0.06), (0, 1.25 - 0.08 * k, fire_depth))]}
+    # The perfect callouts wait just above the picture and slide down into it at the end of a game: from
+    # close by, so they are in sight at once and readable for the whole wait before the game-over panel.
+    callout("PerfectBonus", "Sprites/Bonus/perfect_bonus", sz(0.24, 0.06), (0, B['perfectDrop'] + 0.08 * k, fire_depth)),
+    callout("Perfect100", "Sprites/Bonus/perfect_100", sz(0.24, 0.06), (0, B['perfectDrop'], fire_depth)),
+    callout("Perfect50", "Sprites/Bonus/perfect_50", sz(0.24, 0.06), (0, B['perfectDrop'] - 0.08 * k, fire_depth))]}
 objs.append({"name": "BonusManager", "components": [{"type": "BonusManager", "pos": bonus_pos, "numBonusTickets": B['numBonusTickets'],
-    "perfectCalloutMoveByYPos": -1.25, "bonusHudTemplate": "Bonus/BonusHud"}],
+    "perfectCalloutMoveByYPos": -B['perfectDrop'], "bonusHudTemplate": "Bonus/BonusHud"}],
     "children": [{"prefab": "Bonus/BonusIcon", "name": n, "position": bonus_pos[0]}
                  for n in ("MultiplierBonusIcon", "BallsBonusIcon", "TicketsBonusIcon")] + [huds]})
 
