@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
+#include "play/BonusHud.h"
 #include "play/BonusManager.h"
 
 namespace pellark::test {
@@ -97,6 +98,33 @@ TEST_P(TableShapes, ScoreboardShowsAScoredThrow) {
     for (size_t i = 0; i < before.size(); ++i)
         if (Difference(before[i], after[i]) > 60) ++changed;
     EXPECT_GT(changed, before.size() / 10) << "the tens digit did not change from 0 to 3";
+}
+
+// A bonus announcement is drawn in the middle of the picture, clear of the HUD's buttons at the top, all
+// the way up its rise.
+TEST_P(TableShapes, AnnouncementsAreCentredAndClearOfTheHud) {
+    auto* bonus = engine::GameObject::FindComponent<BonusManager>("BonusManager");
+    ASSERT_NE(bonus, nullptr);
+    void (BonusHud::*shows[])() = {&BonusHud::ShowExtraBallBonus, &BonusHud::ShowExtraTicketBonus, &BonusHud::ShowScoreBonus};
+    for (size_t i = 0; i < std::size(shows); ++i) {
+        BonusHud* hud = bonus->bonusHud[i].get();
+        ASSERT_NE(hud, nullptr);
+        (hud->*shows[i])();
+        auto* sprite = hud->myPackedSprite;
+        ASSERT_NE(sprite, nullptr);
+        for (int frame = 0; frame < 70; ++frame) {
+            Frame();
+            if (frame % 10 != 0) continue;
+            auto corner = [&](float fx, float fy) {
+                return Screen(sprite->transform().TransformPoint(
+                    {sprite->offset.x + sprite->size.x * fx, sprite->offset.y + sprite->size.y * fy, 0}));
+            };
+            engine::Vec3 a = corner(-0.5f, -0.5f), b = corner(0.5f, 0.5f);
+            float centre = (a.x + b.x) / 2, top = std::max(a.y, b.y);
+            EXPECT_NEAR(centre, static_cast<float>(width) / 2, static_cast<float>(width) * 0.06f) << "announcement " << i;
+            EXPECT_LT(top, static_cast<float>(height) * (1 - 100.0f / 960.0f)) << "announcement " << i << " under the HUD";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableShapes,

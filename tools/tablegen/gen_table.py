@@ -313,8 +313,8 @@ for i, h in enumerate(holes):
     xs = h.get('slot', [h['x']])
     # Above a round hole (the top row), at both ends of a slot.
     spots = [(xs[0], h['z'] - h['r'] - 0.03)] if 'slot' not in h else [(-0.205, h['z']), (0.205, h['z'])]
-    for k, (x, z) in enumerate(spots):
-        values.append(label("Value%d_%d" % (i, k), str(h['points']), FB['valueFontSize'], FB['valueColor'],
+    for side, (x, z) in enumerate(spots):
+        values.append(label("Value%d_%d" % (i, side), str(h['points']), FB['valueFontSize'], FB['valueColor'],
                             plate_pt(x, 0.01, z)))
 sbp = SB['position']
 # Above the score its caption; the multiplier's and the balls' captions beside their digits, outwards.
