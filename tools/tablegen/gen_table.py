@@ -331,7 +331,7 @@ objs.append({"name": "TableCanvas", "components": [{"type": "Canvas", "reference
                  {"name": "Popups", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": popups},
                  cue]})
 objs.append({"name": "ThrowHint", "children": [{"name": "Dot%d" % i, "components": [{"type": "SpriteRenderer",
-    "texture": "Sprites/Particles/spark", "size": [0.05, 0.05], "billboard": True, "visible": False}]} for i in range(10)]})
+    "texture": "Sprites/Particles/star", "size": [0.075, 0.075], "billboard": True, "visible": False}]} for i in range(10)]})
 
 json.dump({"objects": objs}, open(os.path.join(ASSETS, 'scenes', 'Game.json'), 'w'), indent=1)
 
