@@ -2,11 +2,12 @@
 //   1. straight and aimed throws by strength and start: the hole each one drops into;
 //   2. the four reference throws and the tolerance around them: which near misses still reach a 100;
 //   3. mouse flicks by duration and length, through the throw gesture: the strength and the hole;
-//   4. the desktop test keys, each many times with its random draws: how often each outcome.
+//   4. the desktop test keys, each many times with its random draws: how often each outcome;
+//   5. the last ball's slow motion: how slow, how long, and whether the camera keeps it in view.
 // Cells: the points scored, "0" for the pit, "R" for a throw that rolled back, "?" for one that did not
 // settle. The table scene is read from assets/, so a retune of tools/tablegen shows here without a
 // rebuild.
-//   build/bench/bench_sweep_throws [--size WxH] [--seed S] [--only 1|2|3|4]
+//   build/bench/bench_sweep_throws [--size WxH] [--seed S] [--only 1|2|3|4|5]
 //   build/bench/bench_sweep_throws --trace START,XDELTA,STRENGTH   (one throw's path, every 20 ms of game)
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "main/GameSession.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
@@ -194,6 +196,57 @@ void Flicks(Sweep& sweep) {
     }
 }
 
+// The game's last ball: how slow its flight gets and for how long, and whether the camera keeps it in the
+// picture, for a few strengths straight up the middle.
+void LastBall(GameSession& session) {
+    std::printf("\n5. The last ball (straight from the middle): lowest game speed, real seconds below half "
+                "speed, real seconds from leaving the ramp to the hole, share of frames with the ball in the "
+                "picture\n\n| strength | hole | lowest speed | s below 0.5 | s ramp to hole | in picture |\n"
+                "|---|---|---|---|---|---|\n");
+    for (float p : {0.5f, 0.6f, 0.66f, 0.72f}) {
+        auto& scenes = session.world().scenes();
+        if (scenes.IsLoaded("Game")) {
+            scenes.UnloadSceneAsync("Game");
+            session.StepFrame();
+        }
+        engine::Time::SetTimeScale(1);
+        engine::Time::SetFixedDeltaTime(0.01f);
+        scenes.LoadSceneAdditiveAsync("Game");
+        session.StepFrame();
+        GameStateManager::SetGameState(GAME_STATE::GAME);
+        auto* rack = engine::GameObject::FindComponent<BallManager>("BallManager");
+        if (auto* bonus = engine::GameObject::FindComponent<BonusManager>("BonusManager")) bonus->pos.clear();
+        for (int i = 0; i < 30; ++i) session.StepFrame();
+        // Every ball but the last is spent.
+        for (size_t i = 0; i + 1 < rack->balls.size(); ++i) rack->balls[i]->DisableLaunch();
+        int score = ScoreManager::GetScore();
+        rack->SetBallStartPosition(0);
+        Ball* ball = rack->balls[static_cast<size_t>(rack->currentBallIndex)];
+        rack->LaunchNextBall(0, p);
+        float lowest = 1;
+        double below = 0, flight = 0;
+        int frames = 0, inPicture = 0;
+        bool slow = false;
+        for (int f = 0; f < 60 * 20 && rack->numBallsRegistered == 0 && ball->IsActive(); ++f) {
+            session.StepFrame();
+            float ts = engine::Time::timeScale();
+            lowest = std::min(lowest, ts);
+            if (ts < 0.5f) below += GameSession::kFrameTime;
+            if (!rack->stoppedSloMo) slow = true;
+            if (slow) {
+                flight += GameSession::kFrameTime;
+                ++frames;
+                engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(ball->GetPosition());
+                if (s.z > 0 && s.x > 0 && s.y > 0 && s.x < static_cast<float>(engine::Screen::width()) &&
+                    s.y < static_cast<float>(engine::Screen::height()))
+                    ++inPicture;
+            }
+        }
+        std::printf("| %.2f | %d | %.2f | %.2f | %.2f | %d%% |\n", p, ScoreManager::GetScore() - score, lowest, below,
+                    flight, frames ? 100 * inPicture / frames : 0);
+    }
+}
+
 // The desktop test keys, each thrown many times with its own random draws: where they land.
 void Keys(Sweep& sweep) {
     struct Key {
@@ -258,6 +311,7 @@ int main(int argc, char** argv) {
             if (only == 0 || only == 2) ReferenceTolerance(sweep);
             if (only == 0 || only == 3) Flicks(sweep);
             if (only == 0 || only == 4) Keys(sweep);
+            if (only == 0 || only == 5) LastBall(session);
         }
     }
     engine::Input::SetSource(nullptr);
