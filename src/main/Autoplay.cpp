@@ -22,6 +22,7 @@
 #include "play/Ball.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
+#include "prizes/GPController.h"
 #include "ui/GameOverController.h"
 
 namespace pellark {
@@ -141,7 +142,11 @@ int RunWindowedAutoplay(const Options& options) {
                 idleSince = now;
             }
         } else if (phase == Phase::GameOver && now - overAt > kGameOverPause) {
-            if (played >= o.autoplayGames) finished = true;
+            // A milestone game shows its reward first; its button goes on to the game-over screen.
+            if (GameStateManager::GetGameState() == GAME_STATE::GAME_OVER_REWARD && GPController::instance) {
+                GPController::instance->GameOver(nullptr, engine::EventArgs{});
+                overAt = now;
+            } else if (played >= o.autoplayGames) finished = true;
             else if (GameOverController* g = GameOverController::instance()) g->ReloadGame(nullptr, engine::EventArgs{});
             phase = Phase::Playing;
             idleSince = now;
