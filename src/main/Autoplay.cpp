@@ -216,6 +216,8 @@ GameResult Autoplayer::PlayGame() {
                 inPlay = nullptr;
             } else if (engine::Time::timeAsDouble() - thrownAt > kStuckSeconds) {
                 result.stuck = true;
+                engine::Vec3 p = inPlay->GetPosition();
+                result.stuckAt[0] = p.x, result.stuckAt[1] = p.y, result.stuckAt[2] = p.z;
                 break;
             }
         }
@@ -275,8 +277,11 @@ int RunAutoplay(const Options& options) {
         for (int g = 1; g <= o.autoplayGames; ++g) {
             GameResult r = player.PlayGame();
             if (r.stuck || !r.finished) {
-                engine::Log::Error("autoplay", "game ", g, " ",
-                                   r.stuck ? "has a ball that neither sank nor came back" : "did not finish");
+                if (r.stuck)
+                    engine::Log::Error("autoplay", "game ", g, " has a ball that neither sank nor came back, at ",
+                                       r.stuckAt[0], ", ", r.stuckAt[1], ", ", r.stuckAt[2]);
+                else
+                    engine::Log::Error("autoplay", "game ", g, " did not finish");
                 status = 1;
                 break;
             }

@@ -22,6 +22,7 @@ struct GameResult {
     // The perfect games: a bonus, a 50 or a 100 for every throw of the game, extra balls included.
     bool perfectBonus = false, perfect50 = false, perfect100 = false;
     bool stuck = false;  // a ball neither sank nor came back in time
+    float stuckAt[3] = {0, 0, 0};  // where it was then
     bool finished = false;
     double realSeconds = 0;  // simulated, unscaled
 };

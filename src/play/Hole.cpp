@@ -63,7 +63,7 @@ void Hole::OnTriggerEnter(engine::Collider& other) {
     if (points <= -2) {
         ball->HideBall();
         ball->DisableActive();
-        if (feedback) feedback->ShowCue("Too weak - the ball rolls back");
+        if (feedback) feedback->ShowCue("The ball rolled back - throw it again");
         return;
     }
     // Another hole has registered this throw already.

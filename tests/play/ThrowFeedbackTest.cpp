@@ -58,7 +58,7 @@ TEST_F(Feedback, AThrowThatRollsBackOrMissesSaysSo) {
     struct Case {
         int points;
         const char* cue;
-    } cases[] = {{-2, "Too weak - the ball rolls back"}, {0, "Missed"}};
+    } cases[] = {{-2, "The ball rolled back - throw it again"}, {0, "Missed"}};
     for (const Case& c : cases) {
         Hole* zone = HoleWorth(c.points);
         ASSERT_NE(zone, nullptr);

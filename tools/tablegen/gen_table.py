@@ -20,7 +20,7 @@ ramp_y1 = ramp_y0 + (RAMP_Z0 - RAMP_Z1) * math.tan(ra)
 BB_Z0, BB_Z1 = -2.05, -3.0
 # Above the plate's top edge a slot catches every throw too strong for the top row (0 points), so the
 # top holes need a measured throw instead of a hard one.
-SLOT_Z1 = -3.1
+SLOT_Z1 = -3.13
 bb_y0 = P['backboardBottom']
 ba = math.radians(P['backboardAngle'])
 bb_y1 = bb_y0 + (BB_Z0 - BB_Z1) * math.tan(ba)
@@ -88,11 +88,15 @@ T.append(box("ReturnZone", (-LANE_HALF, 0.0, 0.21), (LANE_HALF, lane_y_at(0.2) -
              comps=[{"type": "Hole", "points": -2, "index": -1}]))
 # Guards around the flight over the ramp and the backboard, with a lid no throw reaches.
 top = 1.5
-T.append(box("GuardLeft", (-LANE_HALF - 0.0095, 0.1, -3.15), (-LANE_HALF, top, -1.55), "Materials/Wall", "Guard", material=wall))
-T.append(box("GuardRight", (LANE_HALF, 0.1, -3.15), (LANE_HALF + 0.04, top, -1.55), "Materials/Wall", "Guard", material=wall))
-T.append(box("GuardLid", (-LANE_HALF - 0.0095, top, -3.15), (LANE_HALF + 0.04, top + 0.03, -1.4), None, "Guard", material=wall))
-T.append(box("BackRubber", (-LANE_HALF, bb_y1 - 0.2, -3.15), (LANE_HALF, top, SLOT_Z1), "Materials/Rubber", "Rubber", material=rubber))
+T.append(box("GuardLeft", (-LANE_HALF - 0.0095, 0.1, SLOT_Z1 - 0.05), (-LANE_HALF, top, -1.55), "Materials/Wall", "Guard", material=wall))
+T.append(box("GuardRight", (LANE_HALF, 0.1, SLOT_Z1 - 0.05), (LANE_HALF + 0.04, top, -1.55), "Materials/Wall", "Guard", material=wall))
+T.append(box("GuardLid", (-LANE_HALF - 0.0095, top, SLOT_Z1 - 0.05), (LANE_HALF + 0.04, top + 0.03, -1.4), None, "Guard", material=wall))
+T.append(box("BackRubber", (-LANE_HALF, bb_y1 - 0.2, SLOT_Z1 - 0.05), (LANE_HALF, top, SLOT_Z1), "Materials/Rubber", "Rubber", material=rubber))
 T.append(box("SlotFloor", (-LANE_HALF, bb_y1 - 0.34, SLOT_Z1), (LANE_HALF, bb_y1 - 0.3, BB_Z1 + 0.02), "Materials/Table", material=wood))
+# The slot's front lip falls away steeply and holds nothing: a ball that reaches the board's top edge
+# cannot come to rest there, wedged against a guard, but drops into the slot.
+T.append(slab("SlotLip", BB_Z1 + 0.002, bb_y1 - 0.002, BB_Z1 - 0.02, bb_y1 - 0.06, -LANE_HALF, LANE_HALF, 0.02,
+              mesh=False, material={"friction": 0, "bounciness": 0}))
 T.append(box("SlotZone", (-LANE_HALF, bb_y1 - 0.3, SLOT_Z1), (LANE_HALF, bb_y1 - 0.12, BB_Z1), None, trigger=True,
              comps=[{"type": "Hole", "points": 0, "index": -1}]))
 # The pit between ramp and backboard: short throws and balls that miss every hole end there.
@@ -125,11 +129,12 @@ def plate_pt(x, y, z):
     ca, sa = math.cos(a), math.sin(a)
     return (plate_c[0] + x, plate_c[1] + y * ca - z * sa, plate_c[2] + y * sa + z * ca)
 board_mat = {"friction": P['surfaceFriction'], "bounciness": P['backboardBounce']}
+# Frictionless, like the ramp: a ball stopped on it slides back at once instead of being held.
 T.append({"name": "BackboardBand", "tag": "Backboard", "position": vec(*plate_pt(0, 0.0005, -L / 2 + band / 2)),
           "rotation": vec(math.degrees(a), 0, 0),
           "components": [{"type": "MeshFilter", "shape": "plate", "size": vec(2 * LANE_HALF, band), "holes": []},
                          {"type": "MeshRenderer", "material": "Materials/TableBackboard"},
-                         {"type": "MeshCollider", "material": board_mat}]})
+                         {"type": "MeshCollider", "material": {"friction": 0, "bounciness": P['backboardBounce']}}]})
 plate = {"name": "Backboard", "position": vec(*plate_pt(0, 0, board_off)), "rotation": vec(math.degrees(a), 0, 0),
          "components": [{"type": "MeshFilter", "shape": "plate", "size": vec(2 * LANE_HALF, board_len),
                          "holes": []},
