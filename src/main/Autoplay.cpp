@@ -105,14 +105,10 @@ int RunWindowedAutoplay(const Options& options) {
     bool over = false;
     BallManager::GameOver.Subscribe(&loop, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
     enum class Phase { Menu, Playing, GameOver } phase = Phase::Menu;
-    int played = 0, status = 0;
+    int played = 0;
     SDL_Keycode held = 0;
     double idleSince = 0, overAt = 0;
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    float frameTime = GameSession::kFrameTime;
-    bool finished = false;
-    for (long frame = 1;; ++frame) {
+    int status = loop.RunFrames(o.frames, o.screenshot, [&] {
         double now = engine::Time::realtimeSinceStartupAsDouble();
         if (held) {
             PushKey(held, false);
@@ -146,23 +142,16 @@ int RunWindowedAutoplay(const Options& options) {
             if (GameStateManager::GetGameState() == GAME_STATE::GAME_OVER_REWARD && GPController::instance) {
                 GPController::instance->GameOver(nullptr, engine::EventArgs{});
                 overAt = now;
-            } else if (played >= o.autoplayGames) finished = true;
-            else if (GameOverController* g = GameOverController::instance()) g->ReloadGame(nullptr, engine::EventArgs{});
-            phase = Phase::Playing;
-            idleSince = now;
+            } else if (played >= o.autoplayGames) {
+                return true;
+            } else if (GameOverController* g = GameOverController::instance()) {
+                g->ReloadGame(nullptr, engine::EventArgs{});
+                phase = Phase::Playing;
+                idleSince = now;
+            }
         }
-        bool more = loop.Frame(frameTime);
-        bool lastFrame = finished || !more || (o.frames >= 0 && frame >= o.frames);
-        if (lastFrame && !o.screenshot.empty() && !loop.SaveScreenshot(o.screenshot)) {
-            engine::Log::Error("pellark", "cannot save the screenshot ", o.screenshot);
-            status = 1;
-        }
-        loop.Present();
-        if (lastFrame) break;
-        Uint64 t = SDL_GetPerformanceCounter();
-        frameTime = static_cast<float>(static_cast<double>(t - last) / static_cast<double>(frequency));
-        last = t;
-    }
+        return false;
+    });
     BallManager::GameOver.Unsubscribe(&loop, 1);
     loop.Shutdown();
     return status;

@@ -97,6 +97,13 @@ T.append(box("SlotFloor", (-LANE_HALF, bb_y1 - 0.34, SLOT_Z1), (LANE_HALF, bb_y1
 # cannot come to rest there, wedged against a guard, but drops into the slot.
 T.append(slab("SlotLip", BB_Z1 + 0.002, bb_y1 - 0.002, BB_Z1 - 0.02, bb_y1 - 0.06, -LANE_HALF, LANE_HALF, 0.02,
               mesh=False, material={"friction": 0, "bounciness": 0}))
+# In the top corners a rubber stop stands on the band: a throw across the lane slides up along the far
+# guard, meets it and drops back into the corner's 100 instead of the slot. A straight throw, which
+# keeps to at most 0.17 from the middle, passes it by.
+for side, name in ((1, "CornerStopLeft"), (-1, "CornerStopRight")):
+    x0, x1 = sorted((side * P['cornerStopX'], side * LANE_HALF))
+    T.append(box(name, (x0, bb_y1 - 0.2, SLOT_Z1), (x1, bb_y1 + 0.2, BB_Z1 + P['cornerStopDepth']), "Materials/Rubber",
+                 "Rubber", material=rubber))
 T.append(box("SlotZone", (-LANE_HALF, bb_y1 - 0.3, SLOT_Z1), (LANE_HALF, bb_y1 - 0.12, BB_Z1), None, trigger=True,
              comps=[{"type": "Hole", "points": 0, "index": -1}]))
 # The pit between ramp and backboard: short throws and balls that miss every hole end there.
