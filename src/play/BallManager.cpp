@@ -33,6 +33,8 @@ namespace {
 constexpr int kMaxBalls = 9;
 // Every score of 80 points is worth a ticket.
 constexpr float kTicketsPerPoint = 0.0125f;
+// Height of a ball's centre on the throwing line.
+constexpr float kThrowingLineY = 0.38f;
 
 }  // namespace
 
@@ -110,7 +112,8 @@ void BallManager::SetBallStartPosition(float xPos) {
     if (next == -1) return;
     currentBallIndex = next;
     if (left == 1) lastBallIndex = currentBallIndex;
-    balls[static_cast<size_t>(currentBallIndex)]->GetTransform()->SetPosition({0, 0, 0});
+    // The readied ball waits on the throwing line under the finger, held there until it is thrown.
+    balls[static_cast<size_t>(currentBallIndex)]->Ready({ballStartXPosition, kThrowingLineY, 0});
 }
 
 void BallManager::LaunchNextBall(float xDelta, float launchForce) {

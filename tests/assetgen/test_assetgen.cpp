@@ -383,7 +383,7 @@ class AssetgenTest : public ::testing::Test {
   static inline int status_ = -1;
 };
 
-TEST_F(AssetgenTest, EveryPicturePathOfTheSpecLoadsAsPng) {
+TEST_F(AssetgenTest, EveryPicturePathTheGameNamesLoadsAsPng) {
   for (const std::string& path : PicturePaths()) {
     Picture p;
     ASSERT_TRUE(fs::is_regular_file(Png(path))) << "missing " << path;
