@@ -22,6 +22,9 @@ public:
     ImageViewPresenter* FreeTicketsImage = nullptr;
     LabelViewPresenter* FreeTicketsText = nullptr;
     ButtonViewPresenter* FreeTicketsButton = nullptr;
+    // Optional: the name of a locked item, over its darkened icon; the badge of an owned prize.
+    LabelViewPresenter* NameText = nullptr;
+    ImageViewPresenter* OwnedImage = nullptr;
 
 protected:
     std::vector<WidgetSlot> Widgets() override;
