@@ -2,11 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "engine/core/ComponentRegistry.h"
-#include <algorithm>
-#include <cmath>
-
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "persist/PlayerPrefsManager.h"
 #include "prizes/PrizesListCellViewPresenter.h"
@@ -46,6 +42,8 @@ void PrizesListCellController::OnDestroy() {
     // Let go of the icon so the picture can be released with the unused assets.
     if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->IconButton)
         _prizesListCellViewPresenter->IconButton->SetSprite(0, {});
+    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->NameBandImage)
+        _prizesListCellViewPresenter->NameBandImage->SetSpriteImage({});
     _prizesListCellViewPresenter = nullptr;
 }
 
@@ -84,7 +82,9 @@ void PrizesListCellController::ShowListCell(bool show) {
 
 void PrizesListCellController::SetIcon(engine::Sprite sprite) {
     if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->IconButton)
-        _prizesListCellViewPresenter->IconButton->SetSprite(0, std::move(sprite));
+        _prizesListCellViewPresenter->IconButton->SetSprite(0, sprite);
+    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->NameBandImage)
+        _prizesListCellViewPresenter->NameBandImage->SetSpriteImage(std::move(sprite));
     _iconOriginalColor = engine::Color::White();
 }
 
@@ -125,41 +125,8 @@ void PrizesListCellController::SetGPCell(int num) {
     }
     if (p->GPImage) p->GPImage->Show(true);
     if (p->LockImage) p->LockImage->Show(true);
-    // The darkened icon hides the name it carries; the label says it over the icon instead.
-    if (p->NameText) {
-        p->NameText->SetText(DisplayName(_itemName));
-        FitText(*p->NameText);
-        p->NameText->Show(true);
-    }
-}
-
-std::string PrizesListCellController::DisplayName(const std::string& id) {
-    // "PiratePLSmiley" -> "Pirate PL Smiley": a word starts at a capital that follows a small
-    // letter or a digit, or that ends a run of capitals before a small letter.
-    std::string out;
-    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
-    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    for (size_t i = 0; i < id.size(); ++i) {
-        char c = id[i];
-        if (i > 0 && upper(c)) {
-            char before = id[i - 1];
-            bool next = i + 1 < id.size() && lower(id[i + 1]);
-            if (lower(before) || digit(before) || (upper(before) && next)) out += ' ';
-        }
-        out += c;
-    }
-    return out;
-}
-
-void PrizesListCellController::FitText(LabelViewPresenter& label) {
-    engine::Label* text = label.gameObject().GetComponentInChildren<engine::Label>(true);
-    auto* rect = text ? text->GetComponent<engine::RectTransform>() : nullptr;
-    if (!text || !rect) return;
-    if (_nameFontSize <= 0) _nameFontSize = text->fontSize;
-    text->fontSize = _nameFontSize;
-    float width = text->preferredWidth(), room = rect->rect().width;
-    if (width > room && width > 0) text->fontSize = std::max(10.0f, std::floor(_nameFontSize * room / width));
+    // The darkened icon hides the name it carries: its name band is shown again, undimmed, over it.
+    if (p->NameBandImage) p->NameBandImage->Show(true);
 }
 
 void PrizesListCellController::SetUseCell() {

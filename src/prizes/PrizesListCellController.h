@@ -14,7 +14,6 @@ class RectTransform;
 namespace pellark {
 
 class FrontEnd;
-class LabelViewPresenter;
 class PrizesListCellViewPresenter;
 
 // One cell of an item list: shows an entry's icon in one of five states and puts the entry to use.
@@ -48,8 +47,6 @@ public:
     void SetRedeemedCell();
 
     const std::string& itemName() const { return _itemName; }
-    // The words of an entry's id as its icon spells them: "PLSmiley" -> "PL Smiley".
-    static std::string DisplayName(const std::string& id);
     PrizesListCellViewPresenter* viewPresenter() const { return _prizesListCellViewPresenter; }
 
     void Awake() override;
@@ -59,8 +56,6 @@ public:
 private:
     // Background and icon box colours, and the icon shown with `iconTint` or hidden.
     void Paint(engine::Color cell, engine::Color iconBox, const engine::Color* iconTint);
-    // Shrinks the label's font, from its panel size, until its text fits its rectangle.
-    void FitText(LabelViewPresenter& label);
 
     engine::Color _iconHiddenColor{0.25f, 0.25f, 0.25f, 1};
     engine::Color _iconOriginalColor = engine::Color::White();
@@ -70,7 +65,6 @@ private:
     std::string _itemKey;
     std::string _itemName;
     ScreenWiring _wiring;
-    float _nameFontSize = 0;
 };
 
 }  // namespace pellark
