@@ -171,6 +171,8 @@ TEST_F(InGameShotTest, AutoplayedGameEndsOnTheGameOverScreenAndRestarts) {
     GameOverViewPresenter* g = GameOverController::instance()->GetGameOverViewPresenter();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(Host()->GetCurrentView(), g);
+    // The numbers count up to their final values first (real time, about a second).
+    ASSERT_TRUE(RunUntil([] { return !GameOverController::instance()->IsCountingUp(); }, 200));
 
     std::filesystem::path shot = data.path() / "gameover.png";
     ASSERT_TRUE(loop->Frame(kFrameTime));
