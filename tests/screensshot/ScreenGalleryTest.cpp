@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "WindowTest.h"
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
@@ -35,12 +36,8 @@ struct Shape {
     int width, height;
 };
 
-GAME_STATE State() { return GameStateManager::GetGameState(); }
-
-GameAssets* Host() {
-    engine::GameObject* o = engine::GameObject::Find("GameAssets");
-    return o ? o->GetComponent<GameAssets>() : nullptr;
-}
+using pellark::test::Host;
+using pellark::test::State;
 
 FE* Fe() {
     engine::GameObject* o = engine::GameObject::Find("FE");
@@ -67,36 +64,14 @@ bool Inside(const engine::Rect& r, engine::Vec2 p, float margin) {
 
 // Every screen of the game in a real window at one screen shape. Each step is checked on what is
 // laid out; with PELLARK_SHOT_DIR set the pictures are kept there to be looked over.
-class ScreenGalleryTest : public ::testing::TestWithParam<Shape> {
+class ScreenGalleryTest : public pellark::test::WindowTest, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
         Options o;
-        o.dataDir = data.path().string();
         o.width = GetParam().width;
         o.height = GetParam().height;
-        loop = std::make_unique<DesktopLoop>(o);
         std::string error;
-        if (!loop->Start(error)) {
-            loop.reset();
-            GTEST_SKIP() << "no window here: " << error;
-        }
-    }
-    void TearDown() override {
-        if (loop) loop->Shutdown();
-        loop.reset();
-    }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            loop->Frame(1.0f / 60);
-            loop->Present();
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& pred, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            Frame();
-        }
-        return pred();
+        if (!Open(o, error)) GTEST_SKIP() << "no window here: " << error;
     }
     void Snap(const std::string& name) {
         const char* dir = std::getenv("PELLARK_SHOT_DIR");
@@ -116,9 +91,6 @@ protected:
         ASSERT_TRUE(FramesUntil(
             [] { return State() == GAME_STATE::GAME_OVER || State() == GAME_STATE::GAME_OVER_REWARD; }, 600));
     }
-
-    pellark::test::TempDir data;
-    std::unique_ptr<DesktopLoop> loop;
 };
 
 TEST_P(ScreenGalleryTest, EveryScreen) {
