@@ -1,10 +1,10 @@
 #include "main/Autoplay.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <random>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -16,11 +16,15 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "main/AutoplayJobs.h"
+#include "main/DesktopLoop.h"
 #include "main/GameSession.h"
+#include "main/ScratchDir.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/Hole.h"
+#include "prizes/GPController.h"
+#include "ui/GameOverController.h"
 
 namespace pellark {
 
@@ -32,7 +36,112 @@ constexpr int kStartupFrames = 600;
 // Long enough for a game whose every ball flies in slow motion; a game that takes longer has hung.
 constexpr float kGameRealSecondsLimit = 600.0f;
 
+
+
+// What the finished game scene tells about its game.
+void ReadEnd(BallManager& rack, GameResult& result) {
+    result.score = ScoreManager::GetScore();
+    result.tickets = ScoreManager::GetFinalGameTickets();
+    result.extraBalls = rack.totalBalls - rack.numBalls;
+    engine::GameObject* bonusObj = engine::GameObject::Find("BonusManager");
+    if (const BonusManager* bonus = bonusObj ? bonusObj->GetComponent<BonusManager>() : nullptr) {
+        result.bonuses = bonus->GetBonusCount();
+        // The fire never goes back within a game, so the end state tells what the game reached.
+        result.onFire = bonus->IsOnFire() || bonus->IsBurningUp();
+        result.burningUp = bonus->IsBurningUp();
+        result.perfectBonus = bonus->GetBonusCount() >= rack.totalBalls;
+        result.perfect50 = bonus->GetPerfect50Count() >= rack.totalBalls;
+        result.perfect100 = bonus->GetPerfect100Count() >= rack.totalBalls;
+    }
+}
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+// The desktop test keys as SDL sends them.
+constexpr SDL_Keycode kThrowSdlKeys[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_s, SDLK_x, SDLK_1, SDLK_2, SDLK_3};
+
+// The same play in a window at the speed of the clock, through the front end, the HUD, the game-over
+// screen and its restart, as a player would see it.
+int RunWindowedAutoplay(const Options& options) {
+    ScratchDir scratch;
+    Options o = options;
+    o.table = false;
+    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+    DesktopLoop loop(o);
+    std::string error;
+    if (!loop.Start(error)) {
+        engine::Log::Error("pellark", error, "; run with --headless to play without a window");
+        return 3;
+    }
+    // A pause between throws and on the game-over screen, so each can be followed.
+    constexpr double kThrowPause = 0.6, kGameOverPause = 3.0;
+    bool over = false;
+    BallManager::GameOver.Subscribe(&loop, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
+    enum class Phase { Menu, Playing, GameOver } phase = Phase::Menu;
+    int played = 0;
+    SDL_Keycode held = 0;
+    double idleSince = 0, overAt = 0;
+    int status = loop.RunFrames(o.frames, o.screenshot, [&] {
+        double now = engine::Time::realtimeSinceStartupAsDouble();
+        if (held) {
+            PushKey(held, false);
+            held = 0;
+        }
+        if (phase == Phase::Menu && LoadManager::instance && !LoadManager::instance->isLoading &&
+            GameStateManager::GetGameState() == GAME_STATE::FE) {
+            LoadManager::instance->LoadGame();
+            phase = Phase::Playing;
+            idleSince = now;
+        } else if (phase == Phase::Playing && over) {
+            over = false;
+            GameResult r;
+            if (BallManager* rack = engine::GameObject::FindComponent<BallManager>("BallManager")) ReadEnd(*rack, r);
+            PrintGame(++played, r);
+            phase = Phase::GameOver;
+            overAt = now;
+        } else if (phase == Phase::Playing && GameStateManager::GetGameState() == GAME_STATE::GAME) {
+            BallManager* rack = engine::GameObject::FindComponent<BallManager>("BallManager");
+            bool rolling =
+                rack && std::any_of(rack->balls.begin(), rack->balls.end(), [](const Ball* b) { return b->IsActive(); });
+            if (rolling || !rack || rack->GetNumBallsLeft() == 0) {
+                idleSince = now;
+            } else if (now - idleSince > kThrowPause) {
+                held = kThrowSdlKeys[engine::Random::Range(0, static_cast<int>(std::size(kThrowSdlKeys)))];
+                PushKey(held, true);
+                idleSince = now;
+            }
+        } else if (phase == Phase::GameOver && now - overAt > kGameOverPause) {
+            // A milestone game shows its reward first; its button goes on to the game-over screen.
+            if (GameStateManager::GetGameState() == GAME_STATE::GAME_OVER_REWARD && GPController::instance) {
+                GPController::instance->GameOver(nullptr, engine::EventArgs{});
+                overAt = now;
+            } else if (played >= o.autoplayGames) {
+                return true;
+            } else if (GameOverController* g = GameOverController::instance()) {
+                g->ReloadGame(nullptr, engine::EventArgs{});
+                phase = Phase::Playing;
+                idleSince = now;
+            }
+        }
+        return false;
+    });
+    BallManager::GameOver.Unsubscribe(&loop, 1);
+    loop.Shutdown();
+    return status;
+}
 }  // namespace
+
+void PrintGame(int g, const GameResult& r) {
+    std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets, r.extraBalls,
+                r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
+                r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
+    std::fflush(stdout);
+}
 
 uint64_t GameSeed(unsigned long seed, int game) {
     // splitmix64 of the pair, so neighbouring games get unrelated streams.
@@ -92,6 +201,7 @@ GameResult Autoplayer::PlayGame() {
     double thrownAt = 0;
     int registered = 0;
     int scoreBefore = ScoreManager::GetScore();
+    int totalAtThrow = rack->totalBalls;
     bool tapped = false;
     double start = engine::Time::unscaledTime();
     while (!over && engine::Time::unscaledTime() - start < kGameRealSecondsLimit) {
@@ -105,11 +215,15 @@ GameResult Autoplayer::PlayGame() {
                     result.landings.push_back({p.x, p.z, gained > 0 ? gained / ScoreManager::GetMultiplier() : 0});
                 }
                 scoreBefore = ScoreManager::GetScore();
-                if (inPlay->CanBeLaunched() && !inPlay->IsActive()) ++result.returned;
+                // Back among the balls left: an extra ball raised the game's throws; anything else
+                // rolled back on its own.
+                if (inPlay->CanBeLaunched() && !inPlay->IsActive() && rack->totalBalls == totalAtThrow) ++result.returned;
                 registered = rack->numBallsRegistered;
                 inPlay = nullptr;
             } else if (engine::Time::timeAsDouble() - thrownAt > kStuckSeconds) {
                 result.stuck = true;
+                engine::Vec3 p = inPlay->GetPosition();
+                result.stuckAt[0] = p.x, result.stuckAt[1] = p.y, result.stuckAt[2] = p.z;
                 break;
             }
         }
@@ -124,6 +238,7 @@ GameResult Autoplayer::PlayGame() {
             if (index >= 0 && index < static_cast<int>(rack->balls.size()) && rack->balls[index]->IsActive()) {
                 inPlay = rack->balls[index];
                 thrownAt = engine::Time::timeAsDouble();
+                totalAtThrow = rack->totalBalls;
                 ++result.throws;
             }
         }
@@ -131,24 +246,15 @@ GameResult Autoplayer::PlayGame() {
     BallManager::GameOver.Unsubscribe(this, 1);
     result.finished = over;
     result.realSeconds = engine::Time::unscaledTime() - start;
-    result.score = ScoreManager::GetScore();
-    result.tickets = ScoreManager::GetFinalGameTickets();
-    result.extraBalls = rack->totalBalls - rack->numBalls;
-    engine::GameObject* bonusObj = engine::GameObject::Find("BonusManager");
-    if (const BonusManager* bonus = bonusObj ? bonusObj->GetComponent<BonusManager>() : nullptr) {
-        result.bonuses = bonus->GetBonusCount();
-        // The fire never goes back within a game, so the end state tells what the game reached.
-        result.onFire = bonus->IsOnFire() || bonus->IsBurningUp();
-        result.burningUp = bonus->IsBurningUp();
-        result.perfectBonus = bonus->GetBonusCount() >= rack->totalBalls;
-        result.perfect50 = bonus->GetPerfect50Count() >= rack->totalBalls;
-        result.perfect100 = bonus->GetPerfect100Count() >= rack->totalBalls;
-    }
+    ReadEnd(*rack, result);
     scenes.UnloadSceneAsync("Game");
     StepFrame();
     return result;
 }
 
-int RunAutoplay(const Options& options) { return RunAutoplayJobs(options); }
+int RunAutoplay(const Options& options) {
+    if (!options.headless) return RunWindowedAutoplay(options);
+    return RunAutoplayJobs(options);
+}
 
 }  // namespace pellark

@@ -32,6 +32,7 @@ struct GameResult {
     // The perfect games: a bonus, a 50 or a 100 for every throw of the game, extra balls included.
     bool perfectBonus = false, perfect50 = false, perfect100 = false;
     bool stuck = false;  // a ball neither sank nor came back in time
+    float stuckAt[3] = {0, 0, 0};  // where it was then
     bool finished = false;
     double realSeconds = 0;  // simulated, unscaled
     std::vector<Landing> landings;
@@ -40,6 +41,9 @@ struct GameResult {
 // The seed of game `game` (counted from 1) of a run seeded with `seed`: each game has its own, so its
 // throws do not depend on which games were played before it in the same process.
 uint64_t GameSeed(unsigned long seed, int game);
+
+// The line the autoplay prints for a finished game.
+void PrintGame(int game, const GameResult& result);
 
 // Plays whole games on a booted session with the desktop test throws: each throw a random key (through
 // the game's one random source), the next one as soon as the last has been registered or returned.
@@ -64,8 +68,9 @@ private:
     std::vector<Landing> holes_;
 };
 
-// Plays options.autoplayGames whole games headless with the desktop test throws and prints one line per
-// game and a summary.
+// Plays options.autoplayGames whole games with the desktop test throws and prints one line per game:
+// headless as fast as it goes, with a summary; otherwise in a window at normal speed through the front
+// end, the HUD and the game-over screen, restarting from there (--frames may stop it earlier).
 int RunAutoplay(const Options& options);
 
 }  // namespace pellark

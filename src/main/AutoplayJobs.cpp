@@ -8,9 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,28 +17,14 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "main/GameSession.h"
+#include "main/ScratchDir.h"
 #include "persist/SaveLoadManager.h"
 
 namespace pellark {
 namespace {
+// Frames left to the game services after the last game: their answers come a frame or more later.
+constexpr int kServiceFrames = 30;
 
-// Every worker plays on a data folder of its own, so none touches the player's save or another's.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("pellark-autoplay-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A worker speaks to the parent in lines: "hole x z points" and "game N field...".
 std::string GameLine(int game, const GameResult& r) {
@@ -48,8 +32,8 @@ std::string GameLine(int game, const GameResult& r) {
     s.precision(9);
     s << "game " << game << ' ' << r.score << ' ' << r.tickets << ' ' << r.extraBalls << ' ' << r.throws << ' '
       << r.returned << ' ' << r.bonuses << ' ' << r.onFire << ' ' << r.burningUp << ' ' << r.perfectBonus << ' '
-      << r.perfect50 << ' ' << r.perfect100 << ' ' << r.stuck << ' ' << r.finished << ' ' << r.realSeconds << ' '
-      << r.landings.size();
+      << r.perfect50 << ' ' << r.perfect100 << ' ' << r.stuck << ' ' << r.stuckAt[0] << ' ' << r.stuckAt[1] << ' '
+      << r.stuckAt[2] << ' ' << r.finished << ' ' << r.realSeconds << ' ' << r.landings.size();
     for (const Landing& l : r.landings) s << ' ' << l.x << ' ' << l.z << ' ' << l.points;
     return s.str();
 }
@@ -57,8 +41,8 @@ std::string GameLine(int game, const GameResult& r) {
 bool ParseGameLine(std::istringstream& s, int& game, GameResult& r) {
     size_t landings = 0;
     s >> game >> r.score >> r.tickets >> r.extraBalls >> r.throws >> r.returned >> r.bonuses >> r.onFire >>
-        r.burningUp >> r.perfectBonus >> r.perfect50 >> r.perfect100 >> r.stuck >> r.finished >> r.realSeconds >>
-        landings;
+        r.burningUp >> r.perfectBonus >> r.perfect50 >> r.perfect100 >> r.stuck >> r.stuckAt[0] >> r.stuckAt[1] >>
+        r.stuckAt[2] >> r.finished >> r.realSeconds >> landings;
     if (!s || landings > 10000) return false;
     r.landings.resize(landings);
     for (Landing& l : r.landings) s >> l.x >> l.z >> l.points;
@@ -109,9 +93,7 @@ void PrintRun(const RunRecord& run, unsigned long seed, double wall) {
     size_t landings = 0;
     for (const auto& [g, r] : run.games) {
         ++played;
-        std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets,
-                    r.extraBalls, r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
-                    r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
+        PrintGame(g, r);
         totalScore += r.score;
         totalTickets += r.tickets;
         minScore = played == 1 ? r.score : std::min(minScore, r.score);
@@ -162,7 +144,7 @@ bool PlayShare(const Options& options, int first, int step,
         GameSession session(o);
         Autoplayer player(session, input);
         if (!session.ownsDataFolder()) {
-            ok = false;  // GameSession has said which folder and why
+            ok = false;
         } else if (!session.Boot()) {
             engine::Log::Error("autoplay", "the start-up scene is missing");
             ok = false;
@@ -188,6 +170,8 @@ bool PlayShare(const Options& options, int first, int step,
             done(g, r);
             if (r.stuck || !r.finished) ok = false;
         }
+        // The game services answer the last game's reports a few frames later, as they would in play.
+        for (int i = 0; ok && i < kServiceFrames; ++i) session.StepFrame(GameSession::kFrameTime);
     }
     engine::Input::SetSource(nullptr);
     return ok;
@@ -311,9 +295,12 @@ int RunAutoplayJobs(const Options& options) {
     for (size_t i = 0; i < run.games.size(); ++i) {
         const GameResult& r = run.games[i].second;
         if (r.stuck || !r.finished || run.games[i].first != static_cast<int>(i) + 1) {
-            if (r.stuck || !r.finished)
-                engine::Log::Error("autoplay", "game ", run.games[i].first, " ",
-                                   r.stuck ? "has a ball that neither sank nor came back" : "did not finish");
+            if (r.stuck)
+                engine::Log::Error("autoplay", "game ", run.games[i].first,
+                                   " has a ball that neither sank nor came back, at ", r.stuckAt[0], ", ", r.stuckAt[1],
+                                   ", ", r.stuckAt[2]);
+            else if (!r.finished)
+                engine::Log::Error("autoplay", "game ", run.games[i].first, " did not finish");
             run.games.resize(i);
             status = 1;
             break;

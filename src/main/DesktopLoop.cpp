@@ -137,6 +137,27 @@ void DesktopLoop::Shutdown() {
     paused_ = true;
 }
 
+int DesktopLoop::RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    float frameTime = GameSession::kFrameTime;
+    int status = 0;
+    for (long frame = 1;; ++frame) {
+        bool finished = beforeFrame && beforeFrame();
+        bool more = Frame(frameTime);
+        bool lastFrame = finished || !more || (frames >= 0 && frame >= frames);
+        if (lastFrame && !screenshot.empty() && !SaveScreenshot(screenshot)) {
+            engine::Log::Error("pellark", "cannot save the screenshot ", screenshot);
+            status = 1;
+        }
+        Present();
+        if (lastFrame) return status;
+        Uint64 now = SDL_GetPerformanceCounter();
+        frameTime = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+        last = now;
+    }
+}
+
 int RunWindowed(const Options& options) {
     DesktopLoop loop(options);
     std::string error;
@@ -149,23 +170,7 @@ int RunWindowed(const Options& options) {
         engine::Log::Error("pellark", error, "; run with --headless to play without a window");
         return 3;
     }
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    float frameTime = GameSession::kFrameTime;
-    int status = 0;
-    for (long frame = 1;; ++frame) {
-        bool more = loop.Frame(frameTime);
-        bool lastFrame = !more || (options.frames >= 0 && frame >= options.frames);
-        if (lastFrame && !options.screenshot.empty() && !loop.SaveScreenshot(options.screenshot)) {
-            engine::Log::Error("pellark", "cannot save the screenshot ", options.screenshot);
-            status = 1;
-        }
-        loop.Present();
-        if (lastFrame) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        frameTime = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-        last = now;
-    }
+    int status = loop.RunFrames(options.frames, options.screenshot);
     loop.Shutdown();
     return status;
 }

@@ -4,7 +4,9 @@
 #include "main/Autoplay.h"
 #include "main/CommandLine.h"
 #include "main/DesktopLoop.h"
+#include "main/DesktopServices.h"
 #include "main/GameSession.h"
+#include "main/Records.h"
 #include "pellark/AssetPaths.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pellark: %s\n", error.c_str());
         return 2;
     }
+    if (options->records) return pellark::PrintRecords(options->dataDir);
+    pellark::DesktopServices services(options->platform);
     if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
     if (options->headless) return pellark::RunHeadless(*options);
     return pellark::RunWindowed(*options);

@@ -51,6 +51,8 @@ public:
     static bool GetKey(KeyCode k) { return state_.keyHeld[Idx(k)]; }
     static bool GetKeyDown(KeyCode k) { return state_.keyDown[Idx(k)]; }
     static bool GetKeyUp(KeyCode k) { return state_.keyUp[Idx(k)]; }
+    // A modal window has taken this press: nothing else sees the key go down in this frame.
+    static void UseKeyDown(KeyCode k) { state_.keyDown[Idx(k)] = false; }
     static Vec3 acceleration() { return state_.acceleration; }
     static bool gamepadConnected() { return state_.gamepad.connected; }
     static bool GetGamepadButton(GamepadButton b) { return state_.gamepad.held[Idx(b)]; }
