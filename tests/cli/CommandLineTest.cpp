@@ -199,13 +199,13 @@ TEST(CommandLineTest, AKilledGameLeavesTheFolderFree) {
     test::TempDir out;
     pid_t game = Spawn({"--headless", "--data-dir", dir.path().string()}, out.path() / "err");
     ASSERT_GT(game, 0);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    // The folder is taken once the game holds the lock; a second game says so.
-    Outcome second;
-    do {
+    // The game opens its preferences only once it holds the folder; the lock itself is left alone, so
+    // the test never takes it from under the game.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(dir.path() / "prefs.sqlite") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        second = RunGame({"--headless", "--frames", "1", "--data-dir", dir.path().string()});
-    } while (second.status == 0 && std::chrono::steady_clock::now() < deadline);
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite")) << "the game never took the folder";
+    Outcome second = RunGame({"--headless", "--frames", "1", "--data-dir", dir.path().string()});
     EXPECT_EQ(second.status, 1) << second.err;
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
