@@ -105,11 +105,18 @@ TEST_P(TableShapes, ScoreboardShowsAScoredThrow) {
 TEST_P(TableShapes, AnnouncementsAreCentredAndClearOfTheHud) {
     auto* bonus = engine::GameObject::FindComponent<BonusManager>("BonusManager");
     ASSERT_NE(bonus, nullptr);
-    void (BonusHud::*shows[])() = {&BonusHud::ShowExtraBallBonus, &BonusHud::ShowExtraTicketBonus, &BonusHud::ShowScoreBonus};
-    for (size_t i = 0; i < std::size(shows); ++i) {
+    // A switch rather than an array of member pointers: GCC's bounds sanitizer misreads an index into one.
+    auto show = [](BonusHud& hud, size_t i) {
+        switch (i) {
+            case 0: hud.ShowExtraBallBonus(); break;
+            case 1: hud.ShowExtraTicketBonus(); break;
+            default: hud.ShowScoreBonus(); break;
+        }
+    };
+    for (size_t i = 0; i < 3; ++i) {
         BonusHud* hud = bonus->bonusHud[i].get();
         ASSERT_NE(hud, nullptr);
-        (hud->*shows[i])();
+        show(*hud, i);
         auto* sprite = hud->myPackedSprite;
         ASSERT_NE(sprite, nullptr);
         for (int frame = 0; frame < 70; ++frame) {
