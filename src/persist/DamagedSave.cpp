@@ -17,6 +17,10 @@
 namespace pellark {
 namespace {
 constexpr const char* kTitle = "Saved progress";
+// A path does not wrap, so a dialog names the file and its folder apart.
+std::string Where(const std::filesystem::path& file) {
+    return file.filename().string() + " in the folder " + file.parent_path().string();
+}
 
 std::string DateStamp() {
     std::time_t now = std::time(nullptr);
@@ -83,20 +87,19 @@ std::optional<std::filesystem::path> DamagedSave::KeepText(std::string_view text
 void DamagedSave::TellUnreadable(const std::filesystem::path& copy) {
     platform::NativeSide::Active().ShowAlert(
         kTitle, "Your saved progress could not be read, so the game starts afresh. The file was kept as " +
-                    copy.string() + ".");
+                    Where(copy) + ".");
 }
 
 void DamagedSave::TellDropped(std::string_view origin, const std::filesystem::path& copy) {
     platform::NativeSide::Active().ShowAlert(kTitle, "Saved progress from the " + std::string(origin) +
                                                          " could not be read; your progress here is unchanged. "
-                                                         "It was kept as " +
-                                                         copy.string() + ".");
+                                                         "It was kept as " + Where(copy) + ".");
 }
 
 void DamagedSave::TellNotSaved(const std::filesystem::path& file) {
     platform::NativeSide::Active().ShowAlert(
-        kTitle, "Your progress could not be saved to " + file.string() +
-                    ". It is kept while the game runs and saving is tried again after every game.");
+        kTitle, "Your progress could not be saved as " + Where(file) +
+                    ". It is kept while the game runs, and saving is tried again after every game.");
 }
 
 }  // namespace pellark

@@ -65,7 +65,7 @@ TEST(DamagedSaveTest, AFileWithOneBadFieldSurvivesAGamePlayedOnTopOfIt) {
     EXPECT_TRUE(logged) << "a warning names the copy";
     auto alerts = side->CallsOf(platform::NativeSide::SHOW_ALERT);
     ASSERT_EQ(alerts.size(), 1u) << "the player is told once";
-    EXPECT_NE(alerts[0].args.at(1).find(copies[0].string()), std::string::npos) << alerts[0].args.at(1);
+    EXPECT_NE(alerts[0].args.at(1).find(copies[0].filename().string() + " in the folder " + dir.path().string()), std::string::npos) << alerts[0].args.at(1);
     platform::NativeSide::Install(nullptr);
 }
 

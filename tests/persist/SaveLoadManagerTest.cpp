@@ -205,7 +205,7 @@ TEST_F(SaveLoadManagerTest, ABrokenCloudCopyIsDroppedAndKeptNeverWrittenOverTheL
         EXPECT_EQ(ReadBytes(copies[0]), cloud);
         auto told = alerts->CallsOf(platform::NativeSide::SHOW_ALERT);
         ASSERT_FALSE(told.empty());
-        EXPECT_NE(told.back().args.at(1).find(copies[0].string()), std::string::npos) << told.back().args.at(1);
+        EXPECT_NE(told.back().args.at(1).find(copies[0].filename().string() + " in the folder " + world.dataDir().string()), std::string::npos) << told.back().args.at(1);
     }
     EXPECT_EQ(save->failedSaves(), 0) << "a dropped cloud copy is not a failed save";
     platform::NativeSide::Install(nullptr);
