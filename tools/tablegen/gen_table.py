@@ -372,7 +372,7 @@ shadow = {"name": "Shadow", "position": [0, -1000, 0], "components": [{"type": "
 json.dump(shadow, open(os.path.join(ASSETS, 'Balls', 'Shadow.json'), 'w'), indent=1)
 os.makedirs(os.path.join(ASSETS, 'Bonus'), exist_ok=True)
 def face(name, texture):
-    return {"name": name, "components": [{"type": "SpriteRenderer", "texture": texture, "size": [0.09, 0.09], "billboard": True}]}
+    return {"name": name, "components": [{"type": "SpriteRenderer", "texture": texture, "size": [0.125, 0.125], "billboard": True}]}
 icon = {"name": "BonusIcon", "components": [{"type": "BonusIcon"}, {"type": "Animation", "clips": [
     # Up and away out of the hole; its end lets the manager place the icons anew.
     {"name": "Launch", "endMessage": "LaunchComplete", "messageTarget": "BonusManager",
