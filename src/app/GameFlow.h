@@ -1,10 +1,15 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "online/OnlineDocument.h"
+#include "online/TicketWallet.h"
 #include "pellark/BuildSettings.h"
+#include "persist/DateTime.h"
+#include "platform/DesktopStandIns.h"
 
 namespace pellark {
 
@@ -13,12 +18,12 @@ class MainGame;
 
 // The application controller on "GameEngine" of the start-up scene: start-up order, screen scale
 // factors, the sound switch, and the bridge between the running totals and the save file.
-class GameFlow : public engine::Component {
+class GameFlow : public engine::Component, public TicketWallet {
 public:
     static inline GameFlow* instance = nullptr;
 
     static inline std::string appVersion = "v. 1.16.0";
-    static inline std::string settingsVersion = "1.17.0";
+    static inline std::string settingsVersion = OnlineServer::SETTINGS_VERSION;
     static inline std::string settingsUrl = build::SETTINGS_URL;
     static inline std::string settingsFile = "settings.txt";
     static inline float xScaleFactor = 1.0f;
@@ -29,6 +34,7 @@ public:
     static constexpr const char* RATE_GAME_NUMGAMES = "RateGameNumGames";
     static constexpr const char* RATED_GAME_VERSION = "RatedGameVersion";
     static constexpr const char* SHOW_MAINMENU_RATEGAME = "ShowMainMenuRateGame";
+    static constexpr const char* LAST_SENT_DAILY_ANALYTICS = "LastSentDailyAnalytics";
 
     std::shared_ptr<engine::AudioClip> selectClip;
     engine::AudioSource* myAudioSource = nullptr;
@@ -44,16 +50,27 @@ public:
     static bool IsAudioEnabled() { return isAudioEnabled; }
     void EnableAudio(bool enabled);
     void PlaySelectSfx();
-    void SaveGameData();
+    void SaveGameData() override;
+    void AddTickets(int tickets) override;
     void LoadGameData();
     void IncrementGameStarts();
     int GetGameStarts() const;
     void CloseApplication();
+    // The native side's word on a Play Games sign-in: "true" or "false", in any letter case.
+    void OnGooglePlaySignedIn(const std::string& postScoresString);
+    void CheckAchievementsPrizes();
 
     // One-time move of totals that older builds kept in preferences into the save record.
     void TransferToSaveLoad();
     engine::Routine GetOnlineSettings();
+    // Fetches the server's clock and hands it to `callback`; a failed fetch calls nothing.
+    engine::Routine GetTimestamp(std::function<void(DateTime)> callback);
+    static DateTime UnixTimeStampToDateTime(double seconds);
+    void SetRetentionDays(DateTime result);
     engine::Routine SendDailyAnalytics();
+    engine::Routine SetRetentionDaysDimension();
+    // The local clock of the daily report.
+    std::function<DateTime()> clock = &DateTime::Now;
 
     void Awake() override;
     void Start() override;
@@ -61,6 +78,10 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+private:
+    bool dailyReportRunning_ = false;
+    std::unique_ptr<platform::DesktopStandIns> standIns_;
 };
 
 }  // namespace pellark

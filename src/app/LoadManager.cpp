@@ -1,13 +1,12 @@
 #include "app/LoadManager.h"
 
+#include "app/FrontEnd.h"
 #include "app/GameAssets.h"
 #include "app/LoadingController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "play/CameraLogic.h"
-#include "ui/FE.h"
 
 namespace pellark {
 
@@ -64,7 +63,7 @@ engine::Routine LoadManager::LoadFERoutine(GAME_STATE gameState) {
     co_await engine::Resources::UnloadUnusedAssetsAsync();
     if (!engine::GameObject::Find("FE")) {
         co_await engine::World::Current().scenes().LoadSceneAdditiveAsync("FE");
-        if (FE* fe = engine::GameObject::FindComponent<FE>("FE")) {
+        if (FrontEnd* fe = engine::GameObject::FindComponent<FrontEnd>("FE")) {
             co_await fe->LoadAssets();
             co_await engine::NextFrame();
             fe->ShowMainMenu();
@@ -81,7 +80,7 @@ engine::Routine LoadManager::LoadFERoutine(GAME_STATE gameState) {
 
 engine::Routine LoadManager::LoadGameRoutine() {
     co_await engine::NextFrame();
-    if (FE* fe = engine::GameObject::FindComponent<FE>("FE")) {
+    if (FrontEnd* fe = engine::GameObject::FindComponent<FrontEnd>("FE")) {
         fe->UnloadBallsIcons();
         fe->UnloadTablesIcons();
         fe->UnloadPrizesIcons();
@@ -96,7 +95,7 @@ engine::Routine LoadManager::LoadGameRoutine() {
         if (auto* gameAssets = engine::GameObject::FindComponent<GameAssets>("GameAssets")) co_await gameAssets->LoadAssets();
     }
     co_await scenes.LoadSceneAdditiveAsync("Game");
-    if (auto* camera = engine::GameObject::FindComponent<CameraLogic>("Main Camera")) camera->Reset();
+    if (engine::GameObject* camera = engine::GameObject::Find("Main Camera")) camera->SendMessage("ResetCamera");
     MainGameLoaded.Raise(this);
     GameStateManager::SetGameState(GAME_STATE::GAME);
     EndLoad();
@@ -108,14 +107,14 @@ engine::Routine LoadManager::LoadPrizesPrizes() { return LoadIconSet(IconSet::Pr
 
 engine::Routine LoadManager::LoadIconSet(IconSet set) {
     BeginLoad();
-    FE* fe = engine::GameObject::FindComponent<FE>("FE");
+    FrontEnd* fe = engine::GameObject::FindComponent<FrontEnd>("FE");
     if (fe) {
         if (set != IconSet::Balls) fe->UnloadBallsIcons();
         if (set != IconSet::Tables) fe->UnloadTablesIcons();
         if (set != IconSet::Prizes) fe->UnloadPrizesIcons();
     }
     co_await engine::Resources::UnloadUnusedAssetsAsync();
-    fe = engine::GameObject::FindComponent<FE>("FE");
+    fe = engine::GameObject::FindComponent<FrontEnd>("FE");
     if (fe) {
         switch (set) {
             case IconSet::Balls: co_await fe->LoadBallsIcons(); break;
@@ -125,7 +124,7 @@ engine::Routine LoadManager::LoadIconSet(IconSet set) {
     }
     EndLoad();
     GameStateManager::SetGameState(GAME_STATE::FE);
-    fe = engine::GameObject::FindComponent<FE>("FE");
+    fe = engine::GameObject::FindComponent<FrontEnd>("FE");
     if (!fe) co_return;
     switch (set) {
         case IconSet::Balls: fe->ShowPrizesBalls(); break;

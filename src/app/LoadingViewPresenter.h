@@ -24,6 +24,9 @@ public:
 
     void Show(bool show) override;
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

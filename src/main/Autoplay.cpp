@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <random>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -17,11 +15,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "main/AutoplayJobs.h"
 #include "main/DesktopLoop.h"
 #include "main/GameSession.h"
+#include "main/ScratchDir.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
+#include "play/Hole.h"
 #include "prizes/GPController.h"
 #include "ui/GameOverController.h"
 
@@ -35,30 +36,7 @@ constexpr int kStartupFrames = 600;
 // Long enough for a game whose every ball flies in slow motion; a game that takes longer has hung.
 constexpr float kGameRealSecondsLimit = 600.0f;
 
-// The simulation plays on a data folder of its own, so it never touches the player's save.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("pellark-autoplay-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
 
-private:
-    std::filesystem::path path_;
-};
-
-void PrintGame(int g, const GameResult& r) {
-    std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets, r.extraBalls,
-                r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
-                r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
-    std::fflush(stdout);
-}
 
 // What the finished game scene tells about its game.
 void ReadEnd(BallManager& rack, GameResult& result) {
@@ -158,6 +136,36 @@ int RunWindowedAutoplay(const Options& options) {
 }
 }  // namespace
 
+void PrintGame(int g, const GameResult& r) {
+    std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets, r.extraBalls,
+                r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
+                r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
+    std::fflush(stdout);
+}
+
+uint64_t GameSeed(unsigned long seed, int game) {
+    // splitmix64 of the pair, so neighbouring games get unrelated streams.
+    uint64_t z = (static_cast<uint64_t>(seed) << 32) ^ static_cast<uint64_t>(game);
+    z += 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+namespace {
+std::vector<Landing> ScoringHoles() {
+    std::vector<Landing> out;
+    engine::World::Current().ForEachObject([&](engine::GameObject& o) {
+        if (const Hole* hole = o.GetComponent<Hole>(); hole && hole->points > 0) {
+            engine::Vec3 h = o.transform().position();
+            out.push_back({h.x, h.z, hole->points});
+        }
+    });
+    return out;
+}
+
+}  // namespace
+
 void Autoplayer::StepFrame() { session_.StepFrame(GameSession::kFrameTime); }
 
 bool Autoplayer::Start() {
@@ -185,12 +193,14 @@ GameResult Autoplayer::PlayGame() {
     engine::GameObject* rackObj = engine::GameObject::Find("BallManager");
     BallManager* rack = rackObj ? rackObj->GetComponent<BallManager>() : nullptr;
     if (!rack || rack->balls.empty()) return result;
+    holes_ = ScoringHoles();
 
     bool over = false;
     BallManager::GameOver.Subscribe(this, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
     Ball* inPlay = nullptr;
     double thrownAt = 0;
     int registered = 0;
+    int scoreBefore = ScoreManager::GetScore();
     int totalAtThrow = rack->totalBalls;
     bool tapped = false;
     double start = engine::Time::unscaledTime();
@@ -198,6 +208,13 @@ GameResult Autoplayer::PlayGame() {
         if (inPlay) {
             bool done = rack->numBallsRegistered != registered || !inPlay->IsActive();
             if (done) {
+                if (rack->numBallsRegistered != registered) {
+                    // A hole credits its points times the multiplier, after any bonus there raised it.
+                    engine::Vec3 p = inPlay->transform().position();
+                    int gained = ScoreManager::GetScore() - scoreBefore;
+                    result.landings.push_back({p.x, p.z, gained > 0 ? gained / ScoreManager::GetMultiplier() : 0});
+                }
+                scoreBefore = ScoreManager::GetScore();
                 // Back among the balls left: an extra ball raised the game's throws; anything else
                 // rolled back on its own.
                 if (inPlay->CanBeLaunched() && !inPlay->IsActive() && rack->totalBalls == totalAtThrow) ++result.returned;
@@ -237,72 +254,7 @@ GameResult Autoplayer::PlayGame() {
 
 int RunAutoplay(const Options& options) {
     if (!options.headless) return RunWindowedAutoplay(options);
-    ScratchDir scratch;
-    Options o = options;
-    o.headless = true;
-    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
-    engine::ScriptedInput input;
-    engine::Input::Reset();
-    engine::Input::SetSource(&input);
-    int status = 0;
-    {
-        GameSession session(o);
-        if (!session.Boot()) {
-            engine::Log::Error("pellark", "the start-up scene is missing");
-            engine::Input::SetSource(nullptr);
-            return 1;
-        }
-        Autoplayer player(session, input);
-        if (!player.Start()) {
-            engine::Log::Error("pellark", "the front end did not make way for the game");
-            engine::Input::SetSource(nullptr);
-            return 1;
-        }
-        auto wallStart = std::chrono::steady_clock::now();
-        long long totalScore = 0, totalTickets = 0;
-        int minScore = 0, maxScore = 0, extra = 0, throws = 0, returned = 0, played = 0;
-        int bonuses = 0, onFire = 0, burningUp = 0, perfectBonus = 0, perfect50 = 0, perfect100 = 0;
-        double simulated = 0;
-        for (int g = 1; g <= o.autoplayGames; ++g) {
-            GameResult r = player.PlayGame();
-            if (r.stuck || !r.finished) {
-                if (r.stuck)
-                    engine::Log::Error("autoplay", "game ", g, " has a ball that neither sank nor came back, at ",
-                                       r.stuckAt[0], ", ", r.stuckAt[1], ", ", r.stuckAt[2]);
-                else
-                    engine::Log::Error("autoplay", "game ", g, " did not finish");
-                status = 1;
-                break;
-            }
-            ++played;
-            PrintGame(g, r);
-            totalScore += r.score;
-            totalTickets += r.tickets;
-            minScore = played == 1 ? r.score : std::min(minScore, r.score);
-            maxScore = std::max(maxScore, r.score);
-            extra += r.extraBalls;
-            throws += r.throws;
-            returned += r.returned;
-            simulated += r.realSeconds;
-            bonuses += r.bonuses;
-            onFire += r.onFire;
-            burningUp += r.burningUp;
-            perfectBonus += r.perfectBonus;
-            perfect50 += r.perfect50;
-            perfect100 += r.perfect100;
-        }
-        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (played > 0)
-            std::printf(
-                "%d games, seed %lu: score mean %.1f (min %d, max %d), tickets %lld, extra balls %d, throws %d "
-                "(%d rolled back), bonuses %d, on fire %d, burning up %d, perfect games %d/%d/%d (bonus/50/100); "
-                "%.0f s of play in %.2f s (%.0fx real time)\n",
-                played, o.seed, static_cast<double>(totalScore) / played, minScore, maxScore, totalTickets, extra,
-                throws, returned, bonuses, onFire, burningUp, perfectBonus, perfect50, perfect100, simulated, wall,
-                wall > 0 ? simulated / wall : 0.0);
-    }
-    engine::Input::SetSource(nullptr);
-    return status;
+    return RunAutoplayJobs(options);
 }
 
 }  // namespace pellark

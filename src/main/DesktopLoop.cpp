@@ -47,6 +47,10 @@ bool DesktopLoop::Start(std::string& error) {
     else engine::Log::Warning("audio", audioError, "; playing without sound");
 
     session_ = std::make_unique<GameSession>(options_);
+    if (!session_->ownsDataFolder()) {
+        error = session_->dataFolderError();
+        return false;
+    }
     if (!renderer().StartGpu(error)) {
         error = "the renderer cannot start: " + error;
         return false;
@@ -158,6 +162,11 @@ int RunWindowed(const Options& options) {
     DesktopLoop loop(options);
     std::string error;
     if (!loop.Start(error)) {
+        if (loop.dataFolderTaken()) {
+            // Said before the game has drawn anything, so the system's own message box says it.
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellark", error.c_str(), nullptr);
+            return 1;
+        }
         engine::Log::Error("pellark", error, "; run with --headless to play without a window");
         return 3;
     }

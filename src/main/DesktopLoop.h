@@ -45,6 +45,8 @@ public:
     int RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame = {});
 
     GameSession& session() { return *session_; }
+    // Start failed because another game is using the data folder.
+    bool dataFolderTaken() const { return session_ && !session_->ownsDataFolder(); }
     engine::Renderer& renderer();
     engine::Window& window() { return *window_; }
 

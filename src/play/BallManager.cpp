@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "online/AchievementReports.h"
+#include "online/LeaderboardReports.h"
 #include "play/Ball.h"
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
@@ -218,18 +220,19 @@ engine::Routine BallManager::RegisterScore() {
     GameOver.Raise(this);
 }
 
-// The leaderboard reports go to Game Center and Play Games, which only the phone builds have; the
-// service calls that carry them are not in the online wrappers yet.
-void BallManager::SubmitGameCenterLeaderboards() {}
+void BallManager::SubmitGameCenterLeaderboards() {
+    LeaderboardReports::SubmitGameCenter({ScoreManager::GetHighScore(), ScoreManager::GetScore(),
+                                          ScoreManager::GetCurrentGameTickets(), ScoreManager::GetGamesPlayed()});
+}
 
-void BallManager::SubmitGooglePlayLeaderboards() {}
+void BallManager::SubmitGooglePlayLeaderboards() {
+    LeaderboardReports::SubmitGooglePlay(ScoreManager::GetHighScore(), ScoreManager::GetCurrentGameTickets(),
+                                         ScoreManager::GetGamesPlayed());
+}
 
-// Records the fire feats of this game for the achievements; the unlock reports wait for the online
-// wrappers, like the leaderboards.
 void BallManager::SubmitAchievements() {
-    int count = bonusManager ? bonusManager->GetBonusCount() : 0;
-    if (count >= 3 && count <= 5) engine::Prefs::SetInt("OnFire", 1);
-    if (count >= 6) engine::Prefs::SetInt("BurningUp", 1);
+    AchievementReports::SubmitAchievements(bonusManager ? bonusManager->GetBonusCount() : 0,
+                                           ScoreManager::GetGamesPlayed());
 }
 
 }  // namespace pellark

@@ -49,6 +49,8 @@ void CameraLogic::Awake() {
     target = nullptr;
     targetRotation = engine::Quat::Identity();
     RegisterMessage("ShakeEnd", [this](const std::string&) { ShakeEnd(); });
+    // The loader resets the camera after every table load without knowing the table's classes.
+    RegisterMessage("ResetCamera", [this](const std::string&) { Reset(); });
 }
 
 void CameraLogic::Start() {

@@ -24,6 +24,7 @@ void ShowDigit(engine::SpriteRenderer* sprite, int digit) {
 }  // namespace
 
 void Scoreboard::Awake() {
+    RegisterMessage("SetScore", [this](const std::string&) { SetScore(); });
     if (engine::GameObject* obj = engine::GameObject::Find("BallManager")) ballManager = obj->GetComponent<BallManager>();
     ballsLeftOnes = Digit(transform(), "BallsLeft/OnesDigit");
     multiplierOnes = Digit(transform(), "Multiplier/OnesDigit");

@@ -43,6 +43,12 @@ bool IsRewardBall(const std::string& name) {
 void GPController::Awake() {
     instance = this;
     _gameAssets = gameObject().GetComponentInParent<GameAssets>();
+    if (_gameAssets) _gameAssets->Register(GameAssets::Role::GamesPlayed, *this);
+}
+
+void GPController::OnShown(GAME_STATE state) {
+    if (state == GAME_STATE::GP_MENU) ShowGPMenu();
+    else if (state == GAME_STATE::GAME_OVER_REWARD) ShowRewardMenu();
 }
 
 void GPController::Start() {

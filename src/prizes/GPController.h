@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "app/InGameScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
 #include "prizes/PrizeInfo.h"
@@ -14,22 +15,21 @@ class ViewPresenter;
 
 // The games-played screen in its two uses: the menu opened from the HUD (its button resumes play) and
 // the reward menu at the end of a milestone game (its button goes on to the game-over screen).
-class GPController : public engine::Component {
+class GPController : public engine::Component, public InGameScreen {
 public:
     static constexpr const char* PANEL = "UI/Classic/Panel_GP";
 
     static inline GPController* instance = nullptr;
 
-    engine::Routine LoadAssets();
-    void UnloadAssets();
+    engine::Routine LoadAssets() override;
+    void UnloadAssets() override;
     // Fills the panel for the current games-played count; does nothing when it already shows it.
     engine::Routine SetData();
     void ShowGPMenu();
     void ShowRewardMenu();
-    ViewPresenter* GetViewPresenter() const;
+    ViewPresenter* GetViewPresenter() const override;
+    void OnShown(GAME_STATE state) override;
     GPViewPresenter* GetGPViewPresenter() const { return _gpViewPresenter; }
-    // None once the catalogue has no further milestone.
-    const std::optional<PrizeInfo>& rewardInfo() const { return _rewardInfo; }
 
     void Resume(const void* sender, const engine::EventArgs& args);
     void GameOver(const void* sender, const engine::EventArgs& args);

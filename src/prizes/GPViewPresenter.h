@@ -34,8 +34,9 @@ public:
     LabelViewPresenter* NumTicketsData = nullptr;
 
     // The four titles stay hidden; the menus show the one that applies.
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

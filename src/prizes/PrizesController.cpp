@@ -10,7 +10,7 @@
 #include "prizes/PrizesPrizesController.h"
 #include "prizes/PrizesTablesController.h"
 #include "prizes/PrizesViewPresenter.h"
-#include "ui/FE.h"
+#include "app/FrontEnd.h"
 #include "view/ScreenLoader.h"
 
 namespace pellark {
@@ -23,7 +23,7 @@ void PlaySelect() {
 }
 }  // namespace
 
-void PrizesController::Awake() { _fe = gameObject().GetComponentInParent<FE>(); }
+void PrizesController::Awake() { _fe = gameObject().GetComponentInParent<FrontEnd>(); }
 
 void PrizesController::OnDestroy() { _wiring.DisconnectAll(); }
 

@@ -5,7 +5,7 @@
 
 namespace pellark {
 
-class FE;
+class FrontEnd;
 class PrizesBallsController;
 class PrizesPrizesController;
 class PrizesTablesController;
@@ -39,7 +39,7 @@ private:
     PrizesBallsController* _prizesBallsController = nullptr;
     PrizesTablesController* _prizesTablesController = nullptr;
     PrizesPrizesController* _prizesPrizesController = nullptr;
-    FE* _fe = nullptr;
+    FrontEnd* _fe = nullptr;
     ScreenWiring _wiring;
 };
 

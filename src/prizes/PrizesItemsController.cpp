@@ -14,7 +14,7 @@
 #include "prizes/PrizesItemsViewPresenter.h"
 #include "prizes/PrizesListCellController.h"
 #include "prizes/PrizesManager.h"
-#include "ui/FE.h"
+#include "app/FrontEnd.h"
 #include "view/ScreenLoader.h"
 
 namespace pellark {
@@ -27,7 +27,7 @@ PrizesItemsController::PrizesItemsController(CatalogueList items, std::string ke
       _analyticsFromScreen(std::move(analyticsFromScreen)),
       _viewPresenterPath(std::move(viewPresenterPath)) {}
 
-void PrizesItemsController::Awake() { _fe = gameObject().GetComponentInParent<FE>(); }
+void PrizesItemsController::Awake() { _fe = gameObject().GetComponentInParent<FrontEnd>(); }
 
 void PrizesItemsController::OnDestroy() {
     _wiring.DisconnectAll();

@@ -9,7 +9,7 @@
 
 namespace pellark {
 
-class FE;
+class FrontEnd;
 class PrizesListCellController;
 class PrizesItemsViewPresenter;
 class PrizesManager;
@@ -52,7 +52,7 @@ private:
 
     PrizesItemsViewPresenter* _prizesItemsViewPresenter = nullptr;
     std::vector<PrizesListCellController*> _listCells;
-    FE* _fe = nullptr;
+    FrontEnd* _fe = nullptr;
     CatalogueList _items;
     std::string _keyId;
     std::string _itemPrefixId;

@@ -7,22 +7,22 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(PrizesItemsViewPresenter);
 
-void PrizesItemsViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "BackgroundImage", BackgroundImage);
-    Bind(j, ctx, "BlockerBottomImage", BlockerBottomImage);
-    Bind(j, ctx, "BlockerTopImage", BlockerTopImage);
-    Bind(j, ctx, "BackgroundLogoImage", BackgroundLogoImage);
-    Bind(j, ctx, "ScrollView", ScrollView);
-    Bind(j, ctx, "BottomMenuImage", BottomMenuImage);
-    Bind(j, ctx, "DividerImage", DividerImage);
-    Bind(j, ctx, "BackButton", BackButton);
-    Bind(j, ctx, "Particles", Particles);
+std::vector<WidgetSlot> PrizesItemsViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(BackgroundImage),
+        PELLARK_WIDGET(BlockerBottomImage),
+        PELLARK_WIDGET(BlockerTopImage),
+        PELLARK_WIDGET(BackgroundLogoImage),
+        PELLARK_WIDGET(ScrollView),
+        PELLARK_WIDGET(BottomMenuImage),
+        PELLARK_WIDGET(DividerImage),
+        PELLARK_WIDGET(BackButton),
+        PELLARK_WIDGET(Particles, WidgetShow::Own, false),
+    };
 }
 
 void PrizesItemsViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
-    ShowWidgets(show, BackgroundImage, BlockerBottomImage, BlockerTopImage, BackgroundLogoImage, ScrollView,
-                BottomMenuImage, DividerImage, BackButton);
+    ScreenViewPresenter::Show(show);
     if (Particles) Particles->SetEnabled(show);
 }
 

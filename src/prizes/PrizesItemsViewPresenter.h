@@ -25,7 +25,9 @@ public:
     engine::UIParticleEffect* Particles = nullptr;  // optional
 
     void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

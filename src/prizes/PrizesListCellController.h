@@ -13,7 +13,7 @@ class RectTransform;
 
 namespace pellark {
 
-class FE;
+class FrontEnd;
 class PrizesListCellViewPresenter;
 
 // One cell of an item list: shows an entry's icon in one of five states and puts the entry to use.
@@ -61,7 +61,7 @@ private:
     engine::Color _iconOriginalColor = engine::Color::White();
     engine::RectTransform* _rectTransform = nullptr;
     PrizesListCellViewPresenter* _prizesListCellViewPresenter = nullptr;
-    FE* _fe = nullptr;
+    FrontEnd* _fe = nullptr;
     std::string _itemKey;
     std::string _itemName;
     ScreenWiring _wiring;

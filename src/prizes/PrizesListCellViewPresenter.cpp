@@ -6,25 +6,22 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(PrizesListCellViewPresenter);
 
-void PrizesListCellViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "CellBackgroundImage", CellBackgroundImage);
-    Bind(j, ctx, "IconButton", IconButton);
-    Bind(j, ctx, "UseButton", UseButton);
-    Bind(j, ctx, "NumText", NumText);
-    Bind(j, ctx, "IconBoxImage", IconBoxImage);
-    Bind(j, ctx, "SelectedImage", SelectedImage);
-    Bind(j, ctx, "GPImage", GPImage);
-    Bind(j, ctx, "LockImage", LockImage);
-    Bind(j, ctx, "FreeTicketsImage", FreeTicketsImage);
-    Bind(j, ctx, "FreeTicketsText", FreeTicketsText);
-    Bind(j, ctx, "FreeTicketsButton", FreeTicketsButton);
-}
-
-void PrizesListCellViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
-    ShowWidgets(show, CellBackgroundImage, IconBoxImage);
-    ShowWidgets(false, IconButton, UseButton, NumText, SelectedImage, GPImage, LockImage, FreeTicketsImage,
-                FreeTicketsText, FreeTicketsButton);
+std::vector<WidgetSlot> PrizesListCellViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(CellBackgroundImage),
+        PELLARK_WIDGET(IconButton, WidgetShow::Hidden),
+        PELLARK_WIDGET(UseButton, WidgetShow::Hidden),
+        PELLARK_WIDGET(NumText, WidgetShow::Hidden),
+        PELLARK_WIDGET(IconBoxImage),
+        PELLARK_WIDGET(SelectedImage, WidgetShow::Hidden),
+        PELLARK_WIDGET(GPImage, WidgetShow::Hidden),
+        PELLARK_WIDGET(LockImage, WidgetShow::Hidden),
+        PELLARK_WIDGET(FreeTicketsImage, WidgetShow::Hidden),
+        PELLARK_WIDGET(FreeTicketsText, WidgetShow::Hidden),
+        PELLARK_WIDGET(FreeTicketsButton, WidgetShow::Hidden),
+        PELLARK_WIDGET(NameBandImage, WidgetShow::Hidden, false),
+        PELLARK_WIDGET(OwnedImage, WidgetShow::Hidden, false),
+    };
 }
 
 }  // namespace pellark

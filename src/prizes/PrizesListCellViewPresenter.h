@@ -22,9 +22,13 @@ public:
     ImageViewPresenter* FreeTicketsImage = nullptr;
     LabelViewPresenter* FreeTicketsText = nullptr;
     ButtonViewPresenter* FreeTicketsButton = nullptr;
+    // Optional: the icon's name band, undimmed over a locked item's darkened icon (it shows the icon's
+    // picture through a mask); the badge of an owned prize.
+    ImageViewPresenter* NameBandImage = nullptr;
+    ImageViewPresenter* OwnedImage = nullptr;
 
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

@@ -3,14 +3,14 @@
 #include "app/GameFlow.h"
 #include "engine/core/ComponentRegistry.h"
 #include "prizes/PrizesOverlayViewPresenter.h"
-#include "ui/FE.h"
+#include "app/FrontEnd.h"
 #include "view/ScreenLoader.h"
 
 namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(PrizesOverlayController);
 
-void PrizesOverlayController::Awake() { _fe = gameObject().GetComponentInParent<FE>(); }
+void PrizesOverlayController::Awake() { _fe = gameObject().GetComponentInParent<FrontEnd>(); }
 
 void PrizesOverlayController::OnDestroy() { _wiring.DisconnectAll(); }
 

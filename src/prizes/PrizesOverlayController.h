@@ -7,7 +7,7 @@
 
 namespace pellark {
 
-class FE;
+class FrontEnd;
 class PrizesOverlayViewPresenter;
 class ViewPresenter;
 
@@ -29,7 +29,7 @@ public:
 
 private:
     PrizesOverlayViewPresenter* _prizesOverlayViewPresenter = nullptr;
-    FE* _fe = nullptr;
+    FrontEnd* _fe = nullptr;
     ScreenWiring _wiring;
 };
 

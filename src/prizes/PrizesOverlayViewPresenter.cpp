@@ -6,14 +6,11 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(PrizesOverlayViewPresenter);
 
-void PrizesOverlayViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "PrizeButton", PrizeButton);
-    Bind(j, ctx, "IconImage", IconImage);
-}
-
-void PrizesOverlayViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
-    ShowWidgets(show, PrizeButton);
+std::vector<WidgetSlot> PrizesOverlayViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(PrizeButton),
+        PELLARK_WIDGET(IconImage, WidgetShow::Own),
+    };
 }
 
 }  // namespace pellark

@@ -12,8 +12,8 @@ public:
     ButtonViewPresenter* PrizeButton = nullptr;
     ImageViewPresenter* IconImage = nullptr;
 
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

@@ -7,28 +7,27 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(PrizesViewPresenter);
 
-void PrizesViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "BackgroundImage", BackgroundImage);
-    Bind(j, ctx, "BlockerBottomImage", BlockerBottomImage);
-    Bind(j, ctx, "BlockerTopImage", BlockerTopImage);
-    Bind(j, ctx, "LogoBackgroundImage", LogoBackgroundImage);
-    Bind(j, ctx, "TitleImage", TitleImage);
-    Bind(j, ctx, "LineImage", LineImage);
-    Bind(j, ctx, "BallsButton", BallsButton);
-    Bind(j, ctx, "TablesButton", TablesButton);
-    Bind(j, ctx, "PrizesButton", PrizesButton);
-    Bind(j, ctx, "FreeTicketsButton", FreeTicketsButton);
-    Bind(j, ctx, "BottomMenuImage", BottomMenuImage);
-    Bind(j, ctx, "DividerImage", DividerImage);
-    Bind(j, ctx, "MainMenuButton", MainMenuButton);
-    Bind(j, ctx, "Particles", Particles);
+std::vector<WidgetSlot> PrizesViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(BackgroundImage),
+        PELLARK_WIDGET(BlockerBottomImage),
+        PELLARK_WIDGET(BlockerTopImage),
+        PELLARK_WIDGET(LogoBackgroundImage),
+        PELLARK_WIDGET(TitleImage),
+        PELLARK_WIDGET(LineImage),
+        PELLARK_WIDGET(BallsButton),
+        PELLARK_WIDGET(TablesButton),
+        PELLARK_WIDGET(PrizesButton),
+        PELLARK_WIDGET(FreeTicketsButton),
+        PELLARK_WIDGET(BottomMenuImage),
+        PELLARK_WIDGET(DividerImage),
+        PELLARK_WIDGET(MainMenuButton),
+        PELLARK_WIDGET(Particles, WidgetShow::Own),
+    };
 }
 
 void PrizesViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
-    ShowWidgets(show, BackgroundImage, BlockerBottomImage, BlockerTopImage, LogoBackgroundImage, TitleImage, LineImage,
-                BallsButton, TablesButton, PrizesButton, FreeTicketsButton, BottomMenuImage, DividerImage,
-                MainMenuButton);
+    ScreenViewPresenter::Show(show);
     if (Particles) Particles->SetEnabled(show);
 }
 

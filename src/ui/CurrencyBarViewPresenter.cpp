@@ -7,15 +7,17 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(CurrencyBarViewPresenter);
 
-void CurrencyBarViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "CurrencyBarButton", CurrencyBarButton);
-    Bind(j, ctx, "NumTicketsText", NumTicketsText);
+std::vector<WidgetSlot> CurrencyBarViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(CurrencyBarButton, WidgetShow::Own),
+        PELLARK_WIDGET(NumTicketsText, WidgetShow::Own),
+    };
 }
 
 void CurrencyBarViewPresenter::Awake() { _rectTransform = GetComponent<engine::RectTransform>(); }
 
 void CurrencyBarViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
+    ScreenViewPresenter::Show(show);
     if (CurrencyBarButton) CurrencyBarButton->Show(show);
 }
 

@@ -26,10 +26,12 @@ public:
     engine::RectTransform* GetRectTransform() const { return _rectTransform; }
 
     void Awake() override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
 
 private:
     engine::RectTransform* _rectTransform = nullptr;
+
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

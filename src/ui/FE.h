@@ -1,4 +1,5 @@
 #pragma once
+#include "app/FrontEnd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -19,37 +20,37 @@ class RateGameController;
 
 // The front end on "FE": the stack of its screens (main menu, prizes, item lists, rate screen), the
 // stack of overlays above them, the currency bar, the back key and the default ball and table.
-class FE : public engine::Component {
+class FE : public engine::Component, public FrontEnd {
 public:
     static constexpr const char* DEFAULT_TABLE = "Sports";
     static constexpr const char* DEFAULT_BALL = "Classic";
 
-    engine::Routine LoadAssets();
-    void UnloadAssets();
-    engine::Routine LoadBallsIcons();
-    engine::Routine LoadTablesIcons();
-    engine::Routine LoadPrizesIcons();
-    void UnloadBallsIcons();
-    void UnloadTablesIcons();
-    void UnloadPrizesIcons();
+    engine::Routine LoadAssets() override;
+    void UnloadAssets() override;
+    engine::Routine LoadBallsIcons() override;
+    engine::Routine LoadTablesIcons() override;
+    engine::Routine LoadPrizesIcons() override;
+    void UnloadBallsIcons() override;
+    void UnloadTablesIcons() override;
+    void UnloadPrizesIcons() override;
 
-    void ShowMainMenu();
-    void ShowPrizes();
-    void ShowPrizesBalls();
-    void ShowPrizesTables();
-    void ShowPrizesPrizes();
+    void ShowMainMenu() override;
+    void ShowPrizes() override;
+    void ShowPrizesBalls() override;
+    void ShowPrizesTables() override;
+    void ShowPrizesPrizes() override;
     void ShowRateGame();
     void MainMenuSetup();
-    void Back();
+    void Back() override;
     void ShowCurrencyBar();
 
-    void LoadPrizesBalls();
-    void LoadPrizesTables();
-    void LoadPrizesPrizes();
+    void LoadPrizesBalls() override;
+    void LoadPrizesTables() override;
+    void LoadPrizesPrizes() override;
 
     void ShowMainMenuInfoOverlay();
-    void ShowPrizesOverlay(engine::Sprite sprite, engine::Color color);
-    void OverlaysBack();
+    void ShowPrizesOverlay(engine::Sprite sprite, engine::Color color) override;
+    void OverlaysBack() override;
 
     const UIController& screens() const { return _feController; }
     const UIController& overlays() const { return _overlayController; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/InGameScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
 
@@ -10,9 +11,8 @@ class ViewPresenter;
 
 // Base of the in-game screens that can end or restart a game (game over, pause). Leaving for the
 // main menu or restarting first offers the rate prompt when it is due.
-class GameController : public engine::Component {
+class GameController : public engine::Component, public InGameScreen {
 public:
-    virtual ViewPresenter* GetViewPresenter() const = 0;
 
     void Awake() override;
     void Start() override;
@@ -30,6 +30,10 @@ public:
 protected:
     // The prompt is offered only when it is due and its panel is there to close it again.
     bool OfferRateGame() const;
+    // Puts the due rate prompt over the current screen, keeping the game frozen under it.
+    void ShowRateGameOverScreen();
+    // Pops every in-game view, the HUD at the bottom included.
+    void LeaveInGameScreens();
 
     GameAssets* _gameAssets = nullptr;
     RateGameGameController* _rateGameController = nullptr;

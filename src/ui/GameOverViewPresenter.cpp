@@ -6,44 +6,37 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(GameOverViewPresenter);
 
-void GameOverViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "BackgroundBlackImage", BackgroundBlackImage);
-    Bind(j, ctx, "BackgroundImage", BackgroundImage);
-    Bind(j, ctx, "HorizontalRuleImage", HorizontalRuleImage);
-    Bind(j, ctx, "TitleImage", TitleImage);
-    Bind(j, ctx, "LogoImage", LogoImage);
-    Bind(j, ctx, "ScoreText", ScoreText);
-    Bind(j, ctx, "ScoreBoxImage", ScoreBoxImage);
-    Bind(j, ctx, "ScoreDataText", ScoreDataText);
-    Bind(j, ctx, "HighScoreText", HighScoreText);
-    Bind(j, ctx, "HighScoreBoxImage", HighScoreBoxImage);
-    Bind(j, ctx, "HighScoreDataText", HighScoreDataText);
-    Bind(j, ctx, "TicketsText", TicketsText);
-    Bind(j, ctx, "TicketsBoxImage", TicketsBoxImage);
-    Bind(j, ctx, "TicketsDataText", TicketsDataText);
-    Bind(j, ctx, "TotalTicketsText", TotalTicketsText);
-    Bind(j, ctx, "TotalTicketsBoxImage", TotalTicketsBoxImage);
-    Bind(j, ctx, "TotalTicketsDataText", TotalTicketsDataText);
-    Bind(j, ctx, "MultiplierBoxImage", MultiplierBoxImage);
-    Bind(j, ctx, "MultiplierDataText", MultiplierDataText);
-    Bind(j, ctx, "MultiplierXText", MultiplierXText);
-    Bind(j, ctx, "MultiplierText", MultiplierText);
-    Bind(j, ctx, "FacebookButton", FacebookButton);
-    Bind(j, ctx, "GooglePlayButton", GooglePlayButton);
-    Bind(j, ctx, "BottomMenuImage", BottomMenuImage);
-    Bind(j, ctx, "MainMenuButton", MainMenuButton);
-    Bind(j, ctx, "BottomDividerImage", BottomDividerImage);
-    Bind(j, ctx, "RestartButton", RestartButton);
-}
-
-void GameOverViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
-    ShowWidgets(show, BackgroundBlackImage, BackgroundImage, HorizontalRuleImage, TitleImage, LogoImage, ScoreText,
-                ScoreBoxImage, ScoreDataText, HighScoreText, HighScoreBoxImage, HighScoreDataText, TicketsText,
-                TicketsBoxImage, TicketsDataText, TotalTicketsText, TotalTicketsBoxImage, TotalTicketsDataText);
-    ShowWidgets(false, MultiplierBoxImage, MultiplierDataText, MultiplierXText, MultiplierText);
-    ShowWidgets(show, FacebookButton, GooglePlayButton, BottomMenuImage, MainMenuButton, BottomDividerImage,
-                RestartButton);
+std::vector<WidgetSlot> GameOverViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(BackgroundBlackImage),
+        PELLARK_WIDGET(BackgroundImage),
+        PELLARK_WIDGET(HorizontalRuleImage),
+        PELLARK_WIDGET(TitleImage),
+        PELLARK_WIDGET(LogoImage),
+        PELLARK_WIDGET(ScoreText),
+        PELLARK_WIDGET(ScoreBoxImage),
+        PELLARK_WIDGET(ScoreDataText),
+        PELLARK_WIDGET(HighScoreText),
+        PELLARK_WIDGET(HighScoreBoxImage),
+        PELLARK_WIDGET(HighScoreDataText),
+        PELLARK_WIDGET(TicketsText),
+        PELLARK_WIDGET(TicketsBoxImage),
+        PELLARK_WIDGET(TicketsDataText),
+        PELLARK_WIDGET(TotalTicketsText),
+        PELLARK_WIDGET(TotalTicketsBoxImage),
+        PELLARK_WIDGET(TotalTicketsDataText),
+        PELLARK_WIDGET(MultiplierBoxImage, WidgetShow::Hidden),
+        PELLARK_WIDGET(MultiplierDataText, WidgetShow::Hidden),
+        PELLARK_WIDGET(MultiplierXText, WidgetShow::Hidden),
+        PELLARK_WIDGET(MultiplierText, WidgetShow::Hidden),
+        PELLARK_WIDGET(FacebookButton),
+        PELLARK_WIDGET(GooglePlayButton),
+        PELLARK_WIDGET(BottomMenuImage),
+        PELLARK_WIDGET(MainMenuButton),
+        PELLARK_WIDGET(BottomDividerImage),
+        PELLARK_WIDGET(RestartButton),
+        PELLARK_WIDGET(NewHighScoreImage, WidgetShow::Hidden, false),
+    };
 }
 
 }  // namespace pellark

@@ -38,10 +38,13 @@ public:
     ButtonViewPresenter* MainMenuButton = nullptr;
     ImageViewPresenter* BottomDividerImage = nullptr;
     ButtonViewPresenter* RestartButton = nullptr;
+    // Optional: the ribbon shown when the game beat the high score.
+    ImageViewPresenter* NewHighScoreImage = nullptr;
 
     // The multiplier line stays hidden here; the controller reveals it once the screen is up.
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

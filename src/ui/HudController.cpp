@@ -26,6 +26,7 @@ engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255
 void HudController::Awake() {
     _instance = this;
     _gameAssets = gameObject().GetComponentInParent<GameAssets>();
+    if (_gameAssets) _gameAssets->Register(GameAssets::Role::Hud, *this);
     if (LoadManager::instance)
         _loaderWiring.Connect(*LoadManager::instance, LoadManager::instance->MainGameLoaded, this,
                               &HudController::OnMainGameLoaded);

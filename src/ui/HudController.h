@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/InGameScreen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Notification.h"
@@ -16,15 +17,15 @@ class ViewPresenter;
 
 // The HUD over a running game. The table's scoreboard is the main score display; the HUD's own score
 // label shows only once the player comes back from the pause or games-played screen.
-class HudController : public engine::Component {
+class HudController : public engine::Component, public InGameScreen {
 public:
     static constexpr const char* PANEL = "UI/Classic/Panel_HUD";
 
     static HudController* instance() { return _instance; }
 
-    engine::Routine LoadAssets();
-    void UnloadAssets();
-    ViewPresenter* GetViewPresenter() const;
+    engine::Routine LoadAssets() override;
+    void UnloadAssets() override;
+    ViewPresenter* GetViewPresenter() const override;
     HudViewPresenter* GetHudViewPresenter() const { return _hudViewPresenter; }
 
     void GP(const void* sender, const engine::EventArgs& args);

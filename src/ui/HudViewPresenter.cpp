@@ -6,15 +6,12 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(HudViewPresenter);
 
-void HudViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "GPButton", GPButton);
-    Bind(j, ctx, "PauseButton", PauseButton);
-    Bind(j, ctx, "ScoreText", ScoreText);
-}
-
-void HudViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
-    ShowWidgets(show, GPButton, PauseButton, ScoreText);
+std::vector<WidgetSlot> HudViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(GPButton),
+        PELLARK_WIDGET(PauseButton),
+        PELLARK_WIDGET(ScoreText),
+    };
 }
 
 }  // namespace pellark

@@ -16,8 +16,8 @@ public:
 
     HudViewPresenter() : ScreenViewPresenter(OnStart::Leave) {}
 
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

@@ -19,8 +19,8 @@ public:
     ButtonViewPresenter* MoreGamesButton = nullptr;
     ButtonViewPresenter* WebsiteButton = nullptr;
 
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

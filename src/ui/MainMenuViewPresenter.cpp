@@ -7,30 +7,28 @@ namespace pellark {
 
 ENGINE_REGISTER_COMPONENT(MainMenuViewPresenter);
 
-void MainMenuViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
-    Bind(j, ctx, "BackgroundImage", BackgroundImage);
-    Bind(j, ctx, "BlockerTopImage", BlockerTopImage);
-    Bind(j, ctx, "BlockerBottomImage", BlockerBottomImage);
-    Bind(j, ctx, "BottomMenuImage", BottomMenuImage);
-    Bind(j, ctx, "BottomMenuDivider1Image", BottomMenuDivider1Image);
-    Bind(j, ctx, "BottomMenuDivider2Image", BottomMenuDivider2Image);
-    Bind(j, ctx, "LogoImage", LogoImage);
-    Bind(j, ctx, "LogoBackingImage", LogoBackingImage);
-    Bind(j, ctx, "PlayButton", PlayButton);
-    Bind(j, ctx, "PrizesButton", PrizesButton);
-    Bind(j, ctx, "RateButton", RateButton);
-    Bind(j, ctx, "InfoToggle", InfoToggle);
-    Bind(j, ctx, "AudioToggle", AudioToggle);
-    Bind(j, ctx, "SocialGooglePlayButton", SocialGooglePlayButton);
-    Bind(j, ctx, "Particles", Particles);
+std::vector<WidgetSlot> MainMenuViewPresenter::Widgets() {
+    return {
+        PELLARK_WIDGET(BackgroundImage),
+        PELLARK_WIDGET(BlockerTopImage),
+        PELLARK_WIDGET(BlockerBottomImage),
+        PELLARK_WIDGET(BottomMenuImage),
+        PELLARK_WIDGET(BottomMenuDivider1Image),
+        PELLARK_WIDGET(BottomMenuDivider2Image),
+        PELLARK_WIDGET(LogoImage),
+        PELLARK_WIDGET(LogoBackingImage),
+        PELLARK_WIDGET(PlayButton),
+        PELLARK_WIDGET(PrizesButton),
+        PELLARK_WIDGET(RateButton),
+        PELLARK_WIDGET(InfoToggle, WidgetShow::Hidden),
+        PELLARK_WIDGET(AudioToggle),
+        PELLARK_WIDGET(SocialGooglePlayButton, WidgetShow::Own),
+        PELLARK_WIDGET(Particles, WidgetShow::Own),
+    };
 }
 
 void MainMenuViewPresenter::Show(bool show) {
-    ViewPresenter::Show(show);
-    ShowWidgets(show, BackgroundImage, BlockerTopImage, BlockerBottomImage, BottomMenuImage, BottomMenuDivider1Image,
-                BottomMenuDivider2Image, LogoImage, LogoBackingImage, PlayButton, PrizesButton, RateButton);
-    ShowWidgets(false, InfoToggle);
-    ShowWidgets(show, AudioToggle);
+    ScreenViewPresenter::Show(show);
     if (SocialGooglePlayButton) {
         SocialGooglePlayButton->Show(false);
         SocialGooglePlayButton->Show(show);

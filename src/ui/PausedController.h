@@ -20,8 +20,8 @@ public:
 
     static PausedController* instance() { return _instance; }
 
-    engine::Routine LoadAssets();
-    void UnloadAssets();
+    engine::Routine LoadAssets() override;
+    void UnloadAssets() override;
     ViewPresenter* GetViewPresenter() const override;
     PausedViewPresenter* GetPausedViewPresenter() const { return _pausedViewPresenter; }
 

@@ -29,8 +29,8 @@ public:
     ButtonViewPresenter* MainMenuButton = nullptr;
     ButtonViewPresenter* RestartButton = nullptr;
 
-    void Show(bool show) override;
-    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+protected:
+    std::vector<WidgetSlot> Widgets() override;
 };
 
 }  // namespace pellark

@@ -1,5 +1,6 @@
 #include "ui/RateGameGameController.h"
 
+#include "app/GameAssets.h"
 #include "app/LoadManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@ namespace pellark {
 ENGINE_REGISTER_COMPONENT(RateGameGameController);
 
 void RateGameGameController::Awake() {
+    if (auto* host = gameObject().GetComponentInParent<GameAssets>()) host->Register(GameAssets::Role::RateGame, *this);
     if (!LoadManager::instance) return;
     LoadManager::instance->MainGameLoaded.Subscribe(this, &RateGameGameController::OnMainGameLoaded);
     _subscribedToLoader = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/InGameScreen.h"
 #include "engine/core/Ref.h"
 #include "ui/RateGameController.h"
 #include "ui/RateGameViewPresenter.h"
@@ -9,8 +10,12 @@ class MainGame;
 
 // The rate prompt shown over a finished or paused game. Closing it does not pop anything itself: the
 // action it interrupted (main menu, restart, prizes) is attached to both buttons and carries on.
-class RateGameGameController : public RateGameController {
+class RateGameGameController : public RateGameController, public InGameScreen {
 public:
+    engine::Routine LoadAssets() override { return RateGameController::LoadAssets(); }
+    void UnloadAssets() override { RateGameController::UnloadAssets(); }
+    ViewPresenter* GetViewPresenter() const override { return RateGameController::GetViewPresenter(); }
+
     // Subscribes `handler` to both buttons; nothing before the panel is loaded.
     template <typename R>
     void AddCloseRateGameHandler(R* receiver, void (R::*handler)(const void*, const engine::EventArgs&)) {

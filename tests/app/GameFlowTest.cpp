@@ -58,7 +58,7 @@ TEST(GameFlowStart, TheCloudCanOnlyRaiseGamesPlayedAndHighScore) {
     auto store = std::make_unique<platform::MemoryCloudKeyValueStore>();
     store->values["GamesPlayed"] = 37;
     store->values["HighScore"] = 5;
-    platform::CloudKeyValueStore::Install(std::move(store));
+    platform::ScopedService<platform::CloudKeyValueStore> installed(std::move(store));
     {
         TestWorld w({.platform = engine::RuntimePlatform::IPhonePlayer});
         ASSERT_TRUE(w.Boot());
@@ -80,7 +80,6 @@ TEST(GameFlowStart, TheCloudCanOnlyRaiseGamesPlayedAndHighScore) {
         EXPECT_EQ(ScoreManager::GetGamesPlayed(), 4);
         EXPECT_EQ(ScoreManager::GetTickets(), 3);
     }
-    platform::CloudKeyValueStore::Install(nullptr);
 }
 
 TEST(GameFlowSound, SelectClickPlaysOnlyWithSoundOn) {

@@ -123,12 +123,12 @@ protected:
         EXPECT_NE(o, nullptr);
         return *o->GetComponent<GameAssets>();
     }
-    HudViewPresenter& hud() { return *host().hudController()->GetHudViewPresenter(); }
-    PausedViewPresenter& pause() { return *host().pausedController()->GetPausedViewPresenter(); }
-    GameOverViewPresenter& gameOver() { return *host().gameOverController()->GetGameOverViewPresenter(); }
-    GPViewPresenter& gp() { return *host().gpController()->GetGPViewPresenter(); }
+    HudViewPresenter& hud() { return *host().GetComponent<HudController>()->GetHudViewPresenter(); }
+    PausedViewPresenter& pause() { return *host().GetComponent<PausedController>()->GetPausedViewPresenter(); }
+    GameOverViewPresenter& gameOver() { return *host().GetComponent<GameOverController>()->GetGameOverViewPresenter(); }
+    GPViewPresenter& gp() { return *host().GetComponent<GPController>()->GetGPViewPresenter(); }
     RateGameViewPresenter* rate() {
-        return static_cast<RateGameViewPresenter*>(host().rateGameController()->GetViewPresenter());
+        return static_cast<RateGameViewPresenter*>(host().GetComponent<RateGameGameController>()->GetViewPresenter());
     }
     BallManager* rack() {
         engine::GameObject* o = engine::GameObject::Find("BallManager");
@@ -162,6 +162,17 @@ protected:
             },
             600));
         w->Step();
+        WaitForCountUp();
+    }
+    // The game-over numbers count up to their final values over a second or so of real time.
+    void WaitForCountUp() {
+        ASSERT_TRUE(w->StepUntil(
+            [] {
+                GameOverController* g = GameOverController::instance();
+                return !g || !g->GetGameOverViewPresenter() || !g->GetGameOverViewPresenter()->IsVisible() ||
+                       !g->IsCountingUp();
+            },
+            300));
     }
 
     TempDir data_;

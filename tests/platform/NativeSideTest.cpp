@@ -4,6 +4,7 @@
 
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "platform/DesktopNativeSide.h"
 #include "platform/FakeNativeSide.h"
 #include "platform/NativeMessagePump.h"
@@ -27,7 +28,7 @@ TEST(DesktopNativeSide, DoesNothingAndAnswersFalseZeroOrEmpty) {
 TEST(FakeNativeSide, RecordsCallsWithTheirArgumentsInOrder) {
     auto owned = std::make_unique<FakeNativeSide>();
     FakeNativeSide* fake = owned.get();
-    NativeSide::Install(std::move(owned));
+    ScopedService<NativeSide> installed(std::move(owned));
     NativeSide& side = NativeSide::Active();
     ASSERT_EQ(&side, fake);
 
@@ -56,7 +57,6 @@ TEST(FakeNativeSide, RecordsCallsWithTheirArgumentsInOrder) {
         EXPECT_EQ(fake->calls[i].method, expected[i].first);
         EXPECT_EQ(fake->calls[i].args, expected[i].second) << expected[i].first;
     }
-    NativeSide::Install(nullptr);
 }
 
 TEST(FakeNativeSide, AnswersFoldersOfItsOwnThatGoWithIt) {
@@ -97,7 +97,7 @@ protected:
         NativeMessageQueue::Main().Clear();
         EXPECT_TRUE(world.Boot());
         world.world().GetSystem<NativeMessagePump>();
-        Attach(engine::GameObject::Create(NativeMessage::NATIVE_HANDLER),
+        Attach(engine::GameObject::Find(NativeMessage::NATIVE_HANDLER),
                {NativeMessage::VIDEO_REWARD, NativeMessage::FACEBOOK_LOGIN, NativeMessage::GOOGLE_PLAY_CLOUD_LOAD});
         Attach(engine::GameObject::Find(NativeMessage::GAME_ENGINE),
                {NativeMessage::CLOSE_APPLICATION, NativeMessage::ON_GOOGLE_PLAY_SIGNED_IN});
@@ -130,13 +130,19 @@ TEST_F(NativeMessages, AreDeliveredByNameAtTheStartOfTheNextFrameInOrder) {
     EXPECT_EQ(log.size(), 4u) << "each message is delivered once";
 }
 
-TEST_F(NativeMessages, ForAMissingObjectOrMethodAreDroppedWithoutHarm) {
+TEST_F(NativeMessages, ForAMissingObjectOrMethodAreDroppedAndLogged) {
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](const engine::LogRecord& r) {
+        if (r.level == engine::LogLevel::Warning) warnings.emplace_back(r.message);
+    });
     FakeNativeSide::SendMessage("NoSuchObject", "VideoReward");
     FakeNativeSide::SendMessage("NativeHandler", "NoSuchMethod");
     FakeNativeSide::SendMessage("NativeHandler", "FacebookLogin");
     world.Step();
     EXPECT_EQ(log, std::vector<std::string>{"NativeHandler.FacebookLogin()"});
     EXPECT_TRUE(NativeMessageQueue::Main().TakeAll().empty());
+    EXPECT_EQ(warnings, (std::vector<std::string>{"message \"VideoReward\" for \"NoSuchObject\": no such object",
+                                                  "message \"NoSuchMethod\" for \"NativeHandler\": nothing handles it"}));
 }
 
 TEST_F(NativeMessages, PostedFromAnotherThreadArriveOnTheMainThread) {

@@ -36,14 +36,14 @@ struct TestScreenViewPresenter : ScreenViewPresenter {
     std::vector<ImageViewPresenter*> DotImages;
 
     void Read(const Json& j, LoadContext& ctx) override {
-        Bind(j, ctx, "OkButton", OkButton);
-        Bind(j, ctx, "TitleText", TitleText);
-        Bind(j, ctx, "LogoImage", LogoImage);
+        ScreenViewPresenter::Read(j, ctx);
         BindList(j, ctx, "DotImages", DotImages);
     }
-    void Show(bool show) override {
-        ViewPresenter::Show(show);
-        ShowWidgets(show, OkButton, TitleText, LogoImage);
+
+protected:
+    std::vector<WidgetSlot> Widgets() override {
+        return {PELLARK_WIDGET(OkButton), PELLARK_WIDGET(TitleText),
+                PELLARK_WIDGET(LogoImage, WidgetShow::WithScreen, false)};
     }
 };
 ENGINE_REGISTER_COMPONENT(TestScreenViewPresenter);

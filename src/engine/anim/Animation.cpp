@@ -148,6 +148,7 @@ void Animation::SendEndMessage(AnimationState& s) {
 }
 
 void Animation::Read(const Json& j, LoadContext& ctx) {
+    FieldWatch::Touch(j, "clips");
     auto clips = j.find("clips");
     if (clips == j.end() || !clips->is_array()) return;
     for (const auto& entry : *clips) {

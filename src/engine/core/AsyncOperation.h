@@ -8,7 +8,6 @@ public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.0f : progress_; }
     void Complete() { done_ = true; }
-    void SetProgress(float p) { progress_ = p; }
 
 private:
     bool done_ = false;

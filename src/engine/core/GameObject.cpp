@@ -24,7 +24,7 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
 GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
     Scene* s = parent ? &parent->gameObject().scene() : World::Current().scenes().activeScene();
     if (!s) return nullptr;
-    LoadContext ctx(*s, true);
+    LoadContext ctx(*s, true, prefab.source());
     GameObject* obj = ctx.BuildOne(prefab.root(), parent);
     ctx.Finish();
     return obj;

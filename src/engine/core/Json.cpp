@@ -1,7 +1,11 @@
 #include "engine/core/Json.h"
 
+#include <limits>
+
 namespace engine {
 namespace {
+thread_local FieldWatch* gWatch = nullptr;
+
 bool Floats(const Json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
     for (size_t i = 0; i < n; ++i)
@@ -23,7 +27,10 @@ bool ReadValue(const Json& j, double& out) {
 }
 bool ReadValue(const Json& j, int& out) {
     if (!j.is_number()) return false;
-    out = j.is_number_integer() ? j.get<int>() : static_cast<int>(j.get<double>());
+    // A number outside int's range is no int: casting it would be undefined.
+    double d = j.get<double>();
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) return false;
+    out = j.is_number_integer() ? static_cast<int>(j.get<int64_t>()) : static_cast<int>(d);
     return true;
 }
 bool ReadValue(const Json& j, bool& out) {
@@ -90,6 +97,36 @@ bool ReadValue(const Json& j, Quat& out) {
     if (!ReadValue(j, e)) return false;
     out = Quat::Euler(e);
     return true;
+}
+
+FieldWatch::FieldWatch(const Json& object) : object_(object), previous_(gWatch) { gWatch = this; }
+
+FieldWatch::~FieldWatch() { gWatch = previous_; }
+
+void FieldWatch::Note(const Json& object, const char* field, bool accepted) {
+    if (!gWatch || &object != &gWatch->object_) return;
+    bool& ok = gWatch->asked_[field];
+    ok = ok || accepted;
+}
+
+void FieldWatch::TouchAll(const Json& object) {
+    if (!object.is_object()) return;
+    for (const auto& [key, value] : object.items()) Touch(object, key.c_str());
+}
+
+std::vector<std::string> FieldWatch::Unread() const {
+    std::vector<std::string> out;
+    if (!object_.is_object()) return out;
+    for (const auto& [key, value] : object_.items())
+        if (!asked_.count(key)) out.push_back(key);
+    return out;
+}
+
+std::vector<std::string> FieldWatch::WrongKind() const {
+    std::vector<std::string> out;
+    for (const auto& [key, ok] : asked_)
+        if (!ok && object_.contains(key)) out.push_back(key);
+    return out;
 }
 
 }  // namespace engine

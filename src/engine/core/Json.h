@@ -1,6 +1,7 @@
 #pragma once
 // Scene data is JSON. These helpers read a field into a value and leave the value alone when the
 // field is absent or of the wrong kind, so a component's defaults stand for anything the data omits.
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -35,11 +36,42 @@ bool ReadValue(const Json& j, std::vector<T>& out) {
     return true;
 }
 
+// While the loader hands a component its data it watches which fields the component asks for, so a
+// field nobody reads (a misspelt name) and a value of the wrong kind can be reported with the file.
+class FieldWatch {
+public:
+    explicit FieldWatch(const Json& object);
+    ~FieldWatch();
+    FieldWatch(const FieldWatch&) = delete;
+    FieldWatch& operator=(const FieldWatch&) = delete;
+
+    // Fields of the watched object nobody asked for, in the data's order.
+    std::vector<std::string> Unread() const;
+    // Fields that were there but never of a kind their reader accepts.
+    std::vector<std::string> WrongKind() const;
+
+    // Called by ReadField; a reader that looks at a field of its data by hand calls Touch.
+    static void Note(const Json& object, const char* field, bool accepted);
+    static void Touch(const Json& object, const char* field) { Note(object, field, true); }
+    static void TouchAll(const Json& object);
+
+private:
+    const Json& object_;
+    std::map<std::string, bool> asked_;  // field -> accepted at least once
+    FieldWatch* previous_;
+};
+
 template <typename T>
 bool ReadField(const Json& j, const char* name, T& out) {
     if (!j.is_object()) return false;
     auto it = j.find(name);
-    return it != j.end() && ReadValue(*it, out);
+    if (it == j.end()) {
+        FieldWatch::Note(j, name, true);
+        return false;
+    }
+    bool ok = ReadValue(*it, out);
+    FieldWatch::Note(j, name, ok);
+    return ok;
 }
 
 }  // namespace engine

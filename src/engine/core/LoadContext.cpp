@@ -1,5 +1,9 @@
 #include "engine/core/LoadContext.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -33,16 +37,19 @@ std::vector<GameObject*> LoadContext::Build(const Json& entries, Transform* pare
 }
 
 GameObject* LoadContext::BuildOne(const Json& entry, Transform* parent) {
-    if (!entry.is_object()) return nullptr;
+    if (!entry.is_object()) {
+        Warn(parent ? &parent->gameObject() : nullptr, "an object entry that is not an object");
+        return nullptr;
+    }
     GameObject* obj = nullptr;
     std::string prefabPath;
     if (ReadField(entry, "prefab", prefabPath)) {
         auto prefab = Resources::Load<Prefab>(prefabPath);
         if (!prefab) {
-            Log::Warning("scene", "missing prefab \"", prefabPath, "\"");
+            Warn(nullptr, "missing prefab \"", prefabPath, "\"");
             return nullptr;
         }
-        LoadContext inner(scene_, true);
+        LoadContext inner(scene_, true, prefab->source());
         obj = inner.BuildOne(prefab->root(), parent);
         if (!obj) return nullptr;
         for (auto& fn : inner.deferred_) fn();
@@ -58,21 +65,55 @@ GameObject* LoadContext::BuildOne(const Json& entry, Transform* parent) {
         if (auto comps = entry.find("components"); comps != entry.end() && comps->is_array()) {
             for (const auto& c : *comps) {
                 std::string type;
-                if (!ReadField(c, "type", type)) continue;
+                if (!ReadField(c, "type", type)) {
+                    Warn(obj, "a component without a type");
+                    continue;
+                }
                 auto comp = ComponentRegistry::Create(type);
                 if (!comp) {
-                    Log::Warning("scene", "unknown component type \"", type, "\" on \"", obj->name(), "\"");
+                    Warn(obj, "unknown component type \"", type, "\"");
                     continue;
                 }
                 Component* added = obj->Attach(std::move(comp));
-                added->Read(c, *this);
+                ReadComponent(*added, type, c, *obj);
             }
         }
     }
+    for (const auto& [key, value] : entry.items())
+        if (!IsObjectField(key)) Warn(obj, "unknown field \"", key, "\"");
     if (prefab_ && !prefabRoot_) prefabRoot_ = obj;
     if (!parent) roots_.push_back(obj);
     if (auto kids = entry.find("children"); kids != entry.end()) Build(*kids, &obj->transform());
     return obj;
+}
+
+void LoadContext::ReadComponent(Component& component, const std::string& type, const Json& data, GameObject& obj) {
+    FieldWatch watch(data);
+    FieldWatch::Touch(data, "type");
+    GameObject* outer = reading_;
+    reading_ = &obj;
+    component.Read(data, *this);
+    reading_ = outer;
+    for (const std::string& field : watch.Unread()) Warn(&obj, type, " has no field \"", field, "\"");
+    for (const std::string& field : watch.WrongKind()) Warn(&obj, type, ": field \"", field, "\" has a value of the wrong kind");
+}
+
+bool LoadContext::IsObjectField(const std::string& key) {
+    static const char* const kFields[] = {"name", "tag", "active", "position", "rotation", "scale",
+                                          "components", "children", "prefab"};
+    for (const char* f : kFields)
+        if (key == f) return true;
+    return false;
+}
+
+std::string LoadContext::TypeName(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    for (const char* ns : {"pellark::", "engine::"})
+        for (size_t at = out.find(ns); at != std::string::npos; at = out.find(ns)) out.erase(at, std::strlen(ns));
+    return out;
 }
 
 GameObject* LoadContext::FindObject(std::string_view path) const {
@@ -107,7 +148,7 @@ std::shared_ptr<Prefab> Prefab::LoadFromFile(const std::filesystem::path& file) 
         Log::Warning("scene", "bad object tree in ", file.string());
         return nullptr;
     }
-    return std::make_shared<Prefab>(std::move(j));
+    return std::make_shared<Prefab>(std::move(j), file.string());
 }
 
 }  // namespace engine

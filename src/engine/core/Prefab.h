@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Json.h"
 
@@ -13,13 +14,16 @@ namespace engine {
 // A scene file is {"objects": [ ...root objects ]}.
 class Prefab {
 public:
-    explicit Prefab(Json root) : root_(std::move(root)) {}
+    explicit Prefab(Json root, std::string source = {}) : root_(std::move(root)), source_(std::move(source)) {}
     const Json& root() const { return root_; }
+    // The file it came from, for diagnostics; empty when made in memory.
+    const std::string& source() const { return source_; }
     static std::shared_ptr<Prefab> LoadFromFile(const std::filesystem::path& file);
     static constexpr const char* kExtensions[] = {".json"};
 
 private:
     Json root_;
+    std::string source_;
 };
 
 }  // namespace engine

@@ -19,7 +19,6 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<Transform*>& roots() const { return roots_; }
     GameObject* FindRoot(const std::string& name) const;
-    bool isLoaded() const { return loaded_; }
 
     GameObject& NewObject(std::string name);
     // Objects in creation order, including children; destroyed ones are removed at the end of a frame.

@@ -25,7 +25,7 @@ Scene* SceneManager::Build(const std::string& name) {
     LiveSet::Changed();
     Scene* scene = scenes_.back().get();
     if (!active_) active_ = scene;
-    LoadContext ctx(*scene, false);
+    LoadContext ctx(*scene, false, data->source());
     if (auto objs = data->root().find("objects"); objs != data->root().end()) ctx.Build(*objs, nullptr);
     scene->loaded_ = true;
     ctx.Finish();

@@ -27,7 +27,6 @@ public:
     Scene* GetSceneByName(std::string_view name) const;
     bool IsLoaded(std::string_view name) const { return GetSceneByName(name) != nullptr; }
     Scene* activeScene() const { return active_; }
-    void SetActiveScene(Scene* s) { active_ = s; }
     const std::vector<std::unique_ptr<Scene>>& loaded() const { return scenes_; }
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
 

@@ -24,7 +24,6 @@ public:
     void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
     void SetLocalRotation(Quat q) { localRotation_ = q; Touch(); }
     void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
-    Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
 
     Vec3 position() const;
@@ -32,9 +31,7 @@ public:
     Vec3 lossyScale() const;
     void SetPosition(Vec3 world);
     void SetRotation(Quat world);
-    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
-    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
@@ -65,7 +62,6 @@ public:
 
     // Set from one counter for all transforms whenever this one's local values or parent change, so
     // it only grows, and the newest stamp along a chain of parents tells whether anything in it moved.
-    uint64_t changeStamp() const { return changeStamp_; }
     uint64_t newestStampAbove() const;
     // The newest stamp of any transform: unchanged means nothing has moved since it was read.
     static uint64_t lastStamp();

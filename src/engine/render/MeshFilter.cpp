@@ -19,7 +19,11 @@ std::shared_ptr<Mesh> SharedMesh(const Json& j) {
     static std::deque<std::string> order;
     constexpr size_t kMaxKept = 256;
     std::string key = j.dump();
-    if (auto it = made.find(key); it != made.end()) return it->second;
+    if (auto it = made.find(key); it != made.end()) {
+        // The first copy was read field by field and said what it did not know.
+        FieldWatch::TouchAll(j);
+        return it->second;
+    }
     auto mesh = Mesh::FromJson(j);
     if (!mesh) return nullptr;
     if (order.size() == kMaxKept) {

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/TintedTextureShader.h"
 
 namespace engine {
 namespace {
@@ -25,16 +26,6 @@ void main() {
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
-const char* kFs = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(uTex, vUv) * vColor;
-}
-)";
 }  // namespace
 
 OverlayRenderer::~OverlayRenderer() {
@@ -44,7 +35,7 @@ OverlayRenderer::~OverlayRenderer() {
 }
 
 bool OverlayRenderer::Init(std::string& error) {
-    if (!program_.Build(kVs, kFs, error)) return false;
+    if (!program_.Build(kVs, kTintedTextureFs, error)) return false;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);

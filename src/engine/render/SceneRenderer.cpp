@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TintedTextureShader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -96,17 +97,6 @@ void main() {
 }
 )";
 
-const char* kQuadFs = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(uTex, vUv) * vColor;
-}
-)";
-
 // The inverse transpose of the upper 3x3, so normals stay perpendicular under uneven scale.
 void NormalMatrix(const Mat4& m, float out[9]) {
     float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
@@ -139,7 +129,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    if (!mesh_.Build(kMeshVs, kMeshFs, error) || !quad_.Build(kQuadVs, kQuadFs, error)) return false;
+    if (!mesh_.Build(kMeshVs, kMeshFs, error) || !quad_.Build(kQuadVs, kTintedTextureFs, error)) return false;
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
     glGenBuffers(1, &quadVbo_);

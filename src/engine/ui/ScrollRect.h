@@ -27,12 +27,8 @@ public:
 
     float verticalNormalizedPosition() const { return NormalizedPosition(1); }
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(1, v); }
-    float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
-    void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(0, v); }
     // Canvas units per second of the glide.
     Vec2 velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = {}; }
-    bool isDragging() const { return dragging_; }
 
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(const PointerEventData& e) override;

@@ -6,6 +6,7 @@
 namespace engine {
 
 void UIEvent::Read(const Json& j, const char* field, LoadContext& ctx, GameObject& self) {
+    FieldWatch::Touch(j, field);
     auto it = j.is_object() ? j.find(field) : j.end();
     if (it == j.end() || !it->is_array()) return;
     for (const auto& b : *it) {

@@ -29,7 +29,6 @@ public:
     // Window points, in which SDL reports the mouse.
     void WindowSize(int& w, int& h) const;
     void ToggleFullscreen();
-    bool fullscreen() const { return fullscreen_; }
     void Swap();
     unsigned id() const;
     SDL_Window* handle() const { return window_; }

@@ -1,0 +1,22 @@
+# Fails the build when a file of one folder includes a folder above it.
+#   cmake -DLAYER=app -DALLOWED=engine,platform,...,app -DROOT=<src> -P CheckLayers.cmake
+string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+file(GLOB_RECURSE _files "${ROOT}/${LAYER}/*.h" "${ROOT}/${LAYER}/*.cpp")
+set(_bad "")
+foreach(_file IN LISTS _files)
+  file(STRINGS "${_file}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z_]+/")
+  foreach(_line IN LISTS _includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([A-Za-z_]+)/([^\"]*)\".*" "\\1" _folder "${_line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]*)\".*" "\\1" _header "${_line}")
+    list(FIND ALLOWED "${_folder}" _at)
+    if(_at EQUAL -1)
+      file(RELATIVE_PATH _rel "${ROOT}/.." "${_file}")
+      string(APPEND _bad "\n  ${_rel} includes \"${_header}\"")
+    endif()
+  endforeach()
+endforeach()
+if(_bad)
+  string(REPLACE ";" ", " _allowed_text "${ALLOWED}")
+  message(FATAL_ERROR "Layering: src/${LAYER}/ may include only ${_allowed_text}.${_bad}\n"
+                      "The folders build one on another, bottom to top; see \"For developers\" in README.md.")
+endif()

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "LoopbackServer.h"
+#include "engine/core/World.h"
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebRequests.h"
+
+namespace pellark::test {
+namespace {
+
+using engine::WebRequest;
+using Result = WebRequest::Result;
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = WebRequest::settings();
+        engine::WebSettings s;
+        s.connectTimeoutMs = 500;
+        s.totalTimeoutMs = 800;
+        s.maxBodyBytes = 64 * 1024;
+        s.maxRedirects = 2;
+        WebRequest::Configure(s);
+    }
+    void TearDown() override { WebRequest::Configure(saved_); }
+
+    // Steps frames until the request ends; the bound only keeps a broken build from hanging.
+    std::shared_ptr<WebRequest> Fetch(const std::string& url) {
+        auto request = WebRequest::Get(url);
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!request->isDone() && std::chrono::steady_clock::now() < give_up) {
+            world_.Step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return request;
+    }
+
+    LoopbackServer server_;  // outlives the world, whose transfers hold its connections
+    engine::World world_;
+    engine::WebSettings saved_;
+};
+
+TEST_F(WebRequestTest, AnswersOfTheServerBecomeStatusCodeAndBody) {
+    struct Case {
+        int status;
+        std::string body;
+        Result result;
+    } cases[] = {
+        {200, "hello\nworld", Result::Success},
+        {200, "", Result::Success},
+        {404, "missing", Result::ProtocolError},
+        {500, "broken", Result::ProtocolError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        server_.Serve("/doc", c.body, c.status);
+        auto r = Fetch(server_.url() + "/doc?t=1");
+        ASSERT_TRUE(r->isDone());
+        EXPECT_EQ(r->result(), c.result);
+        EXPECT_EQ(r->responseCode(), c.status);
+        if (c.result == Result::Success) {
+            EXPECT_EQ(r->text(), c.body);
+        }
+    }
+}
+
+TEST_F(WebRequestTest, RedirectsAreFollowedUpToTheLimit) {
+    server_.Serve("/end", "arrived");
+    server_.Redirect("/one", "/end");
+    auto ok = Fetch(server_.url() + "/one");
+    EXPECT_EQ(ok->result(), Result::Success);
+    EXPECT_EQ(ok->text(), "arrived");
+
+    server_.Redirect("/loop", "/loop");
+    auto loop = Fetch(server_.url() + "/loop");
+    ASSERT_TRUE(loop->isDone());
+    EXPECT_EQ(loop->result(), Result::ConnectionError);
+    EXPECT_LE(server_.Requests("/loop"), 3);
+}
+
+TEST_F(WebRequestTest, ABodyOverTheCapIsRefusedAndOneAtTheCapKept) {
+    server_.Serve("/big", std::string(64 * 1024 + 1, 'x'));
+    auto big = Fetch(server_.url() + "/big");
+    ASSERT_TRUE(big->isDone());
+    EXPECT_EQ(big->result(), Result::ConnectionError);
+    EXPECT_TRUE(big->text().empty());
+    EXPECT_NE(big->error().find("larger"), std::string::npos) << big->error();
+
+    server_.Serve("/full", std::string(64 * 1024, 'x'));
+    auto full = Fetch(server_.url() + "/full");
+    EXPECT_EQ(full->result(), Result::Success);
+    EXPECT_EQ(full->text().size(), 64u * 1024);
+}
+
+TEST_F(WebRequestTest, SilentRefusedAndForeignAddressesEndAsConnectionErrors) {
+    SilentServer silent;
+    auto slow = Fetch(silent.url() + "/never");
+    ASSERT_TRUE(slow->isDone()) << "the total timeout did not end the request";
+    EXPECT_EQ(slow->result(), Result::ConnectionError);
+
+    auto refused = Fetch("http://127.0.0.1:" + std::to_string(RefusedPort()) + "/x");
+    ASSERT_TRUE(refused->isDone());
+    EXPECT_EQ(refused->result(), Result::ConnectionError);
+
+    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "", "gopher://x"}) {
+        auto r = WebRequest::Get(url);
+        EXPECT_TRUE(r->isDone()) << url;
+        EXPECT_EQ(r->result(), Result::ConnectionError) << url;
+        EXPECT_TRUE(r->text().empty()) << url;
+    }
+}
+
+TEST_F(WebRequestTest, ARequestNobodyHoldsIsCancelledAndAGoneWorldLeavesItUnfinished) {
+    SilentServer silent;
+    auto& web = world_.GetSystem<engine::WebRequests>();
+    {
+        auto dropped = WebRequest::Get(silent.url() + "/a");
+        world_.Step(1.0f / 60);
+        EXPECT_EQ(web.inFlight(), 1u);
+    }
+    world_.Step(1.0f / 60);
+    EXPECT_EQ(web.inFlight(), 0u);
+
+    std::shared_ptr<WebRequest> orphan;
+    {
+        engine::World other;
+        orphan = WebRequest::Get(silent.url() + "/b");
+        other.Step(1.0f / 60);
+    }
+    EXPECT_FALSE(orphan->isDone());
+}
+
+TEST_F(WebRequestTest, HttpsCertificatesAreChecked) {
+    // A plain HTTP server cannot complete a TLS handshake: the request must fail, not fall back.
+    std::string url = server_.url();
+    url.replace(0, 4, "https");
+    server_.Serve("/doc", "plain");
+    auto r = Fetch(url + "/doc");
+    ASSERT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), Result::ConnectionError);
+}
+
+}  // namespace
+}  // namespace pellark::test
