@@ -29,10 +29,30 @@ namespace {
 constexpr int kStepsPerRun = 30;
 constexpr float kStep = 0.01f;
 
+// Everything of a ball that the next steps depend on, so every repetition starts from the same state.
 struct BallState {
     btTransform transform;
-    btVector3 velocity;
+    btVector3 velocity, angularVelocity;
+    int activation;
+    btScalar deactivationTime;
 };
+
+// Puts a body back as it was, and forgets its contacts so Bullet finds them afresh as it did the first
+// time (the cached manifolds would otherwise carry one repetition's warm start into the next).
+void RestoreBody(btDiscreteDynamicsWorld& world, btRigidBody& body, const BallState& s) {
+    body.setWorldTransform(s.transform);
+    body.setInterpolationWorldTransform(s.transform);
+    body.setLinearVelocity(s.velocity);
+    body.setAngularVelocity(s.angularVelocity);
+    body.setInterpolationLinearVelocity(s.velocity);
+    body.setInterpolationAngularVelocity(s.angularVelocity);
+    body.clearForces();
+    body.forceActivationState(s.activation);
+    body.setDeactivationTime(s.deactivationTime);
+    world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                          world.getDispatcher());
+    world.updateSingleAabb(&body);
+}
 
 // The table with nine balls thrown in two waves, frozen at a moment when all nine roll.
 class Table {
@@ -73,19 +93,21 @@ public:
     btDiscreteDynamicsWorld& bullet() { return *engine::PhysicsWorld::Current().dynamicsWorld(); }
     const std::vector<btRigidBody*>& balls() const { return bodies_; }
     const std::vector<BallState>& saved() const { return saved_; }
-    // Puts the balls back as code would, through their transforms and bodies.
+    // Puts the balls back as code would, through their transforms (so the engine sees the move), and
+    // the rest of their state straight into the bodies.
     void Restore() {
         for (size_t i = 0; i < rack_->balls.size(); ++i) {
             Ball* b = rack_->balls[i];
             const btVector3& p = saved_[i].transform.getOrigin();
             b->GetTransform()->SetPosition({p.x(), p.y(), p.z()});
-            const btVector3& v = saved_[i].velocity;
-            b->myRigidbody->SetVelocity({v.x(), v.y(), v.z()});
+            RestoreBody(bullet(), *bodies_[i], saved_[i]);
         }
     }
     static std::vector<BallState> Save(const std::vector<btRigidBody*>& bodies) {
         std::vector<BallState> out;
-        for (btRigidBody* b : bodies) out.push_back({b->getWorldTransform(), b->getLinearVelocity()});
+        for (btRigidBody* b : bodies)
+            out.push_back({b->getWorldTransform(), b->getLinearVelocity(), b->getAngularVelocity(),
+                           b->getActivationState(), b->getDeactivationTime()});
         return out;
     }
 
@@ -144,8 +166,11 @@ public:
                 world_.addRigidBody(copy.get());
                 copy->setGravity(rb->getGravity());
                 copy->setLinearVelocity(rb->getLinearVelocity());
-                if (std::find(table.balls().begin(), table.balls().end(), rb) != table.balls().end())
+                auto ball = std::find(table.balls().begin(), table.balls().end(), rb);
+                if (ball != table.balls().end()) {
                     balls_.push_back(copy.get());
+                    saved_.push_back(table.saved()[static_cast<size_t>(ball - table.balls().begin())]);
+                }
                 bodies_.push_back(std::move(copy));
             } else {
                 auto copy = std::make_unique<btCollisionObject>();
@@ -160,20 +185,13 @@ public:
                 statics_.push_back(std::move(copy));
             }
         }
-        saved_ = Table::Save(balls_);
     }
     ~BareWorld() {
         for (auto& b : bodies_) world_.removeRigidBody(b.get());
         for (auto& s : statics_) world_.removeCollisionObject(s.get());
     }
     void Restore() {
-        for (size_t i = 0; i < balls_.size(); ++i) {
-            balls_[i]->setWorldTransform(saved_[i].transform);
-            balls_[i]->setInterpolationWorldTransform(saved_[i].transform);
-            balls_[i]->setLinearVelocity(saved_[i].velocity);
-            if (!balls_[i]->isActive()) balls_[i]->activate(true);
-            world_.updateSingleAabb(balls_[i]);
-        }
+        for (size_t i = 0; i < balls_.size(); ++i) RestoreBody(world_, *balls_[i], saved_[i]);
     }
     void Step() { world_.stepSimulation(kStep, 0); }
 

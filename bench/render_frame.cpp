@@ -1,7 +1,7 @@
 // Frame time of the desktop client with the table in play: a 640 x 960 window under whatever GL the
 // machine has (Mesa's software renderer under Xvfb in CI), the game scene with its rack of balls, balls
 // thrown with the desktop test keys while it runs. Reports the median and 95th-percentile frame and
-// the peak resident memory of the process.
+// the peak resident memory of the process. PELLARK_BENCH_SIZE=WxH measures another window size.
 //   xvfb-run -a ./bench/bench_render_frame
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +61,7 @@ void BM_TableFrame(benchmark::State& state) {
     pellark::Options options;
     options.table = true;
     options.dataDir = data.path.string();
+    if (const char* size = std::getenv("PELLARK_BENCH_SIZE")) std::sscanf(size, "%dx%d", &options.width, &options.height);
     pellark::DesktopLoop loop(options);
     std::string error;
     if (!loop.Start(error)) {

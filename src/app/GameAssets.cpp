@@ -23,6 +23,8 @@ ViewPresenter* GameAssets::ViewOf(Role role) const {
     return s ? s->GetViewPresenter() : nullptr;
 }
 
+bool GameAssets::IsLoading() { return LoadManager::instance && LoadManager::instance->isLoading; }
+
 bool GameAssets::IsOnTop(Role role) const {
     ViewPresenter* view = ViewOf(role);
     return view && view == GetCurrentView();
@@ -65,11 +67,16 @@ void GameAssets::ShowRateGame() {
 }
 
 void GameAssets::Update() {
+    // The pad's Start pauses a running game and resumes a paused one.
+    if (engine::Input::GetGamepadButtonDown(engine::GamepadButton::Start) && !IsLoading()) {
+        if (IsOnTop(Role::Hud)) ShowPauseMenu();
+        else if (IsOnTop(Role::Pause)) Back();
+        return;
+    }
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     // While a load runs the stack still shows the last game's screens; pausing then would leave the
     // next game frozen under the pause screen.
-    if (LoadManager::instance && LoadManager::instance->isLoading) return;
-    if (!GetCurrentView()) return;
+    if (IsLoading() || !GetCurrentView()) return;
     if (IsOnTop(Role::Hud)) {
         ShowPauseMenu();
     } else if (IsOnTop(Role::GamesPlayed) && GameStateManager::GetGameState() == GAME_STATE::GAME_OVER_REWARD) {

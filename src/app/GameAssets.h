@@ -40,6 +40,7 @@ public:
 private:
     ViewPresenter* ViewOf(Role role) const;
     bool IsOnTop(Role role) const;
+    static bool IsLoading();
     // Puts the screen of `role` on top with the game state and game speed that belong to it.
     void Push(Role role, GAME_STATE state, float timeScale);
 

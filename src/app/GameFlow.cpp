@@ -1,6 +1,7 @@
 #include "app/GameFlow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +16,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebRequest.h"
+#include "online/AchievementReports.h"
 #include "online/Analytics.h"
 #include "online/FacebookHandler.h"
 #include "online/GameCenter.h"
+#include "online/GameServiceHooks.h"
 #include "online/GooglePlay.h"
 #include "online/ICloud.h"
 #include "persist/PlayerPrefsManager.h"
@@ -65,6 +68,9 @@ void GameFlow::Awake() {
     standIns_ = platform::DesktopStandIns::InstallMissing(engine::Application::persistentDataPath());
     // The native quit dialog answers by naming this object and this method.
     RegisterMessage("CloseApplication", [this](const std::string&) { CloseApplication(); });
+    RegisterMessage("OnGooglePlaySignedIn", [this](const std::string& arg) { OnGooglePlaySignedIn(arg); });
+    GooglePlay::Reset();
+    GameServiceHooks::checkAchievementsPrizes = [this] { CheckAchievementsPrizes(); };
     TransferToSaveLoad();
     myAudioSource = GetComponent<engine::AudioSource>();
     if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine"))
@@ -93,9 +99,11 @@ void GameFlow::Start() {
 }
 
 void GameFlow::OnDestroy() {
-    if (instance == this) instance = nullptr;
     if (TicketWallet::current == this) TicketWallet::current = nullptr;
     standIns_.reset();
+    if (instance != this) return;
+    instance = nullptr;
+    GameServiceHooks::checkAchievementsPrizes = nullptr;
 }
 
 void GameFlow::AddTickets(int tickets) { ScoreManager::AddTickets(tickets); }
@@ -133,6 +141,18 @@ void GameFlow::IncrementGameStarts() { Prefs::SetInt("GameStarts", GetGameStarts
 int GameFlow::GetGameStarts() const { return Prefs::GetInt("GameStarts"); }
 
 void GameFlow::CloseApplication() { engine::Application::Quit(); }
+
+void GameFlow::OnGooglePlaySignedIn(const std::string& postScoresString) {
+    size_t first = postScoresString.find_first_not_of(" \t\r\n");
+    size_t last = postScoresString.find_last_not_of(" \t\r\n");
+    std::string word = first == std::string::npos ? "" : postScoresString.substr(first, last - first + 1);
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (word != "true") return;
+    if (GameServiceHooks::checkInGameAchievements) GameServiceHooks::checkInGameAchievements();
+    if (GameServiceHooks::submitGooglePlayLeaderboards) GameServiceHooks::submitGooglePlayLeaderboards();
+}
+
+void GameFlow::CheckAchievementsPrizes() { AchievementReports::CheckAchievementsPrizes(); }
 
 void GameFlow::TransferToSaveLoad() {
     if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;

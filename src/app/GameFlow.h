@@ -56,6 +56,9 @@ public:
     void IncrementGameStarts();
     int GetGameStarts() const;
     void CloseApplication();
+    // The native side's word on a Play Games sign-in: "true" or "false", in any letter case.
+    void OnGooglePlaySignedIn(const std::string& postScoresString);
+    void CheckAchievementsPrizes();
 
     // One-time move of totals that older builds kept in preferences into the save record.
     void TransferToSaveLoad();

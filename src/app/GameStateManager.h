@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/UINavigation.h"
 
 namespace pellark {
 
@@ -21,7 +22,11 @@ const char* GameStateName(GAME_STATE state);
 class GameStateManager {
 public:
     static GAME_STATE GetGameState() { return myGameState; }
-    static void SetGameState(GAME_STATE state) { myGameState = state; }
+    // The arrow keys walk the menus except while a game runs, when they tilt the table.
+    static void SetGameState(GAME_STATE state) {
+        myGameState = state;
+        engine::UINavigation::SetEnabled(state != GAME_STATE::GAME);
+    }
 
 private:
     static inline GAME_STATE myGameState = GAME_STATE::LOAD;

@@ -1,6 +1,7 @@
 #include "app/ScoreManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -28,9 +29,16 @@ void ScoreManager::ResetScore() {
 
 void ScoreManager::AddMultiplier() { myMultiplier = std::min(myMultiplier + 1, 9); }
 
+int ScoreManager::SaturatingAdd(int a, long long b) {
+    constexpr long long kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    // b may itself lie beyond what a long long sum can hold only when it is near its own limits.
+    b = std::clamp(b, 2 * kMin, 2 * kMax);
+    return static_cast<int>(std::clamp(static_cast<long long>(a) + b, kMin, kMax));
+}
+
 void ScoreManager::AddScore(int score) {
     if (score <= 0) return;
-    myScore += score * myMultiplier;
+    myScore = SaturatingAdd(myScore, static_cast<long long>(score) * myMultiplier);
     if (myHighScore < myScore) myHighScore = myScore;
     // The table's scoreboard sits above the score keeper, so it is told by message.
     if (engine::GameObject* board = engine::GameObject::Find("Scoreboard")) board->SendMessage("SetScore");

@@ -4,7 +4,8 @@
 namespace pellark {
 
 // Keeper of the running numbers on "GameEngine": this game's score, multiplier and bonus tickets, and
-// the player's ticket balance, games played and high score. The numbers are application-wide.
+// the player's ticket balance, games played and high score. The numbers are application-wide. Every
+// addition stops at the limits of an int instead of wrapping round: a balance at the top stays there.
 class ScoreManager : public engine::Component {
 public:
     static inline ScoreManager* instance = nullptr;
@@ -14,18 +15,21 @@ public:
     static void ResetScore();
     static int GetTickets() { return myTotalTickets; }
     static void SetTickets(int num) { myTotalTickets = num; }
-    static void AddTickets(int num) { myTotalTickets += num; }
+    static void AddTickets(int num) { myTotalTickets = SaturatingAdd(myTotalTickets, num); }
     static int GetHighScore() { return myHighScore; }
     static void SetHighScore(int score) { myHighScore = score; }
-    static void AddCurrentGameTickets(int numTickets) { myTickets += numTickets; }
+    static void AddCurrentGameTickets(int numTickets) { myTickets = SaturatingAdd(myTickets, numTickets); }
     static int GetCurrentGameTickets() { return myTickets; }
     static void SetFinalTickets(int numTickets) { myFinalTickets = numTickets; }
     static int GetFinalGameTickets() { return myFinalTickets; }
     static int GetGamesPlayed() { return myGamesPlayed; }
     static void SetGamesPlayed(int games) { myGamesPlayed = games; }
-    static void AddGamesPlayed() { SetGamesPlayed(GetGamesPlayed() + 1); }
+    static void AddGamesPlayed() { SetGamesPlayed(SaturatingAdd(GetGamesPlayed(), 1)); }
     static void AddMultiplier();
     static int GetMultiplier() { return myMultiplier; }
+
+    // a + b, held to [INT_MIN, INT_MAX].
+    static int SaturatingAdd(int a, long long b);
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,10 +1,10 @@
 #include "main/Autoplay.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <random>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -15,10 +15,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "main/AutoplayJobs.h"
+#include "main/DesktopLoop.h"
 #include "main/GameSession.h"
+#include "main/ScratchDir.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
+#include "play/Hole.h"
+#include "prizes/GPController.h"
+#include "ui/GameOverController.h"
 
 namespace pellark {
 
@@ -30,23 +36,134 @@ constexpr int kStartupFrames = 600;
 // Long enough for a game whose every ball flies in slow motion; a game that takes longer has hung.
 constexpr float kGameRealSecondsLimit = 600.0f;
 
-// The simulation plays on a data folder of its own, so it never touches the player's save.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("pellark-autoplay-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
 
-private:
-    std::filesystem::path path_;
-};
+
+// What the finished game scene tells about its game.
+void ReadEnd(BallManager& rack, GameResult& result) {
+    result.score = ScoreManager::GetScore();
+    result.tickets = ScoreManager::GetFinalGameTickets();
+    result.extraBalls = rack.totalBalls - rack.numBalls;
+    engine::GameObject* bonusObj = engine::GameObject::Find("BonusManager");
+    if (const BonusManager* bonus = bonusObj ? bonusObj->GetComponent<BonusManager>() : nullptr) {
+        result.bonuses = bonus->GetBonusCount();
+        // The fire never goes back within a game, so the end state tells what the game reached.
+        result.onFire = bonus->IsOnFire() || bonus->IsBurningUp();
+        result.burningUp = bonus->IsBurningUp();
+        result.perfectBonus = bonus->GetBonusCount() >= rack.totalBalls;
+        result.perfect50 = bonus->GetPerfect50Count() >= rack.totalBalls;
+        result.perfect100 = bonus->GetPerfect100Count() >= rack.totalBalls;
+    }
+}
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+// The desktop test keys as SDL sends them.
+constexpr SDL_Keycode kThrowSdlKeys[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_s, SDLK_x, SDLK_1, SDLK_2, SDLK_3};
+
+// The same play in a window at the speed of the clock, through the front end, the HUD, the game-over
+// screen and its restart, as a player would see it.
+int RunWindowedAutoplay(const Options& options) {
+    ScratchDir scratch;
+    Options o = options;
+    o.table = false;
+    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+    DesktopLoop loop(o);
+    std::string error;
+    if (!loop.Start(error)) {
+        engine::Log::Error("pellark", error, "; run with --headless to play without a window");
+        return 3;
+    }
+    // A pause between throws and on the game-over screen, so each can be followed.
+    constexpr double kThrowPause = 0.6, kGameOverPause = 3.0;
+    bool over = false;
+    BallManager::GameOver.Subscribe(&loop, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
+    enum class Phase { Menu, Playing, GameOver } phase = Phase::Menu;
+    int played = 0;
+    SDL_Keycode held = 0;
+    double idleSince = 0, overAt = 0;
+    int status = loop.RunFrames(o.frames, o.screenshot, [&] {
+        double now = engine::Time::realtimeSinceStartupAsDouble();
+        if (held) {
+            PushKey(held, false);
+            held = 0;
+        }
+        if (phase == Phase::Menu && LoadManager::instance && !LoadManager::instance->isLoading &&
+            GameStateManager::GetGameState() == GAME_STATE::FE) {
+            LoadManager::instance->LoadGame();
+            phase = Phase::Playing;
+            idleSince = now;
+        } else if (phase == Phase::Playing && over) {
+            over = false;
+            GameResult r;
+            if (BallManager* rack = engine::GameObject::FindComponent<BallManager>("BallManager")) ReadEnd(*rack, r);
+            PrintGame(++played, r);
+            phase = Phase::GameOver;
+            overAt = now;
+        } else if (phase == Phase::Playing && GameStateManager::GetGameState() == GAME_STATE::GAME) {
+            BallManager* rack = engine::GameObject::FindComponent<BallManager>("BallManager");
+            bool rolling =
+                rack && std::any_of(rack->balls.begin(), rack->balls.end(), [](const Ball* b) { return b->IsActive(); });
+            if (rolling || !rack || rack->GetNumBallsLeft() == 0) {
+                idleSince = now;
+            } else if (now - idleSince > kThrowPause) {
+                held = kThrowSdlKeys[engine::Random::Range(0, static_cast<int>(std::size(kThrowSdlKeys)))];
+                PushKey(held, true);
+                idleSince = now;
+            }
+        } else if (phase == Phase::GameOver && now - overAt > kGameOverPause) {
+            // A milestone game shows its reward first; its button goes on to the game-over screen.
+            if (GameStateManager::GetGameState() == GAME_STATE::GAME_OVER_REWARD && GPController::instance) {
+                GPController::instance->GameOver(nullptr, engine::EventArgs{});
+                overAt = now;
+            } else if (played >= o.autoplayGames) {
+                return true;
+            } else if (GameOverController* g = GameOverController::instance()) {
+                g->ReloadGame(nullptr, engine::EventArgs{});
+                phase = Phase::Playing;
+                idleSince = now;
+            }
+        }
+        return false;
+    });
+    BallManager::GameOver.Unsubscribe(&loop, 1);
+    loop.Shutdown();
+    return status;
+}
+}  // namespace
+
+void PrintGame(int g, const GameResult& r) {
+    std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets, r.extraBalls,
+                r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
+                r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
+    std::fflush(stdout);
+}
+
+uint64_t GameSeed(unsigned long seed, int game) {
+    // splitmix64 of the pair, so neighbouring games get unrelated streams.
+    uint64_t z = (static_cast<uint64_t>(seed) << 32) ^ static_cast<uint64_t>(game);
+    z += 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+namespace {
+std::vector<Landing> ScoringHoles() {
+    std::vector<Landing> out;
+    engine::World::Current().ForEachObject([&](engine::GameObject& o) {
+        if (const Hole* hole = o.GetComponent<Hole>(); hole && hole->points > 0) {
+            engine::Vec3 h = o.transform().position();
+            out.push_back({h.x, h.z, hole->points});
+        }
+    });
+    return out;
+}
+
 }  // namespace
 
 void Autoplayer::StepFrame() { session_.StepFrame(GameSession::kFrameTime); }
@@ -76,23 +193,37 @@ GameResult Autoplayer::PlayGame() {
     engine::GameObject* rackObj = engine::GameObject::Find("BallManager");
     BallManager* rack = rackObj ? rackObj->GetComponent<BallManager>() : nullptr;
     if (!rack || rack->balls.empty()) return result;
+    holes_ = ScoringHoles();
 
     bool over = false;
     BallManager::GameOver.Subscribe(this, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
     Ball* inPlay = nullptr;
     double thrownAt = 0;
     int registered = 0;
+    int scoreBefore = ScoreManager::GetScore();
+    int totalAtThrow = rack->totalBalls;
     bool tapped = false;
     double start = engine::Time::unscaledTime();
     while (!over && engine::Time::unscaledTime() - start < kGameRealSecondsLimit) {
         if (inPlay) {
             bool done = rack->numBallsRegistered != registered || !inPlay->IsActive();
             if (done) {
-                if (inPlay->CanBeLaunched() && !inPlay->IsActive()) ++result.returned;
+                if (rack->numBallsRegistered != registered) {
+                    // A hole credits its points times the multiplier, after any bonus there raised it.
+                    engine::Vec3 p = inPlay->transform().position();
+                    int gained = ScoreManager::GetScore() - scoreBefore;
+                    result.landings.push_back({p.x, p.z, gained > 0 ? gained / ScoreManager::GetMultiplier() : 0});
+                }
+                scoreBefore = ScoreManager::GetScore();
+                // Back among the balls left: an extra ball raised the game's throws; anything else
+                // rolled back on its own.
+                if (inPlay->CanBeLaunched() && !inPlay->IsActive() && rack->totalBalls == totalAtThrow) ++result.returned;
                 registered = rack->numBallsRegistered;
                 inPlay = nullptr;
             } else if (engine::Time::timeAsDouble() - thrownAt > kStuckSeconds) {
                 result.stuck = true;
+                engine::Vec3 p = inPlay->GetPosition();
+                result.stuckAt[0] = p.x, result.stuckAt[1] = p.y, result.stuckAt[2] = p.z;
                 break;
             }
         }
@@ -107,6 +238,7 @@ GameResult Autoplayer::PlayGame() {
             if (index >= 0 && index < static_cast<int>(rack->balls.size()) && rack->balls[index]->IsActive()) {
                 inPlay = rack->balls[index];
                 thrownAt = engine::Time::timeAsDouble();
+                totalAtThrow = rack->totalBalls;
                 ++result.throws;
             }
         }
@@ -114,90 +246,15 @@ GameResult Autoplayer::PlayGame() {
     BallManager::GameOver.Unsubscribe(this, 1);
     result.finished = over;
     result.realSeconds = engine::Time::unscaledTime() - start;
-    result.score = ScoreManager::GetScore();
-    result.tickets = ScoreManager::GetFinalGameTickets();
-    result.extraBalls = rack->totalBalls - rack->numBalls;
-    engine::GameObject* bonusObj = engine::GameObject::Find("BonusManager");
-    if (const BonusManager* bonus = bonusObj ? bonusObj->GetComponent<BonusManager>() : nullptr) {
-        result.bonuses = bonus->GetBonusCount();
-        // The fire never goes back within a game, so the end state tells what the game reached.
-        result.onFire = bonus->IsOnFire() || bonus->IsBurningUp();
-        result.burningUp = bonus->IsBurningUp();
-        result.perfectBonus = bonus->GetBonusCount() >= rack->totalBalls;
-        result.perfect50 = bonus->GetPerfect50Count() >= rack->totalBalls;
-        result.perfect100 = bonus->GetPerfect100Count() >= rack->totalBalls;
-    }
+    ReadEnd(*rack, result);
     scenes.UnloadSceneAsync("Game");
     StepFrame();
     return result;
 }
 
 int RunAutoplay(const Options& options) {
-    ScratchDir scratch;
-    Options o = options;
-    o.headless = true;
-    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
-    engine::ScriptedInput input;
-    engine::Input::Reset();
-    engine::Input::SetSource(&input);
-    int status = 0;
-    {
-        GameSession session(o);
-        if (!session.Boot()) {
-            engine::Log::Error("pellark", "the start-up scene is missing");
-            engine::Input::SetSource(nullptr);
-            return 1;
-        }
-        Autoplayer player(session, input);
-        if (!player.Start()) {
-            engine::Log::Error("pellark", "the front end did not make way for the game");
-            engine::Input::SetSource(nullptr);
-            return 1;
-        }
-        auto wallStart = std::chrono::steady_clock::now();
-        long long totalScore = 0, totalTickets = 0;
-        int minScore = 0, maxScore = 0, extra = 0, throws = 0, returned = 0, played = 0;
-        int bonuses = 0, onFire = 0, burningUp = 0, perfectBonus = 0, perfect50 = 0, perfect100 = 0;
-        double simulated = 0;
-        for (int g = 1; g <= o.autoplayGames; ++g) {
-            GameResult r = player.PlayGame();
-            if (r.stuck || !r.finished) {
-                engine::Log::Error("autoplay", "game ", g, " ",
-                                   r.stuck ? "has a ball that neither sank nor came back" : "did not finish");
-                status = 1;
-                break;
-            }
-            ++played;
-            std::printf("game %d: score %d, tickets %d, extra balls %d, bonuses %d%s%s\n", g, r.score, r.tickets,
-                        r.extraBalls, r.bonuses, r.burningUp ? ", burning up" : r.onFire ? ", on fire" : "",
-                        r.perfectBonus || r.perfect50 || r.perfect100 ? ", perfect" : "");
-            totalScore += r.score;
-            totalTickets += r.tickets;
-            minScore = played == 1 ? r.score : std::min(minScore, r.score);
-            maxScore = std::max(maxScore, r.score);
-            extra += r.extraBalls;
-            throws += r.throws;
-            returned += r.returned;
-            simulated += r.realSeconds;
-            bonuses += r.bonuses;
-            onFire += r.onFire;
-            burningUp += r.burningUp;
-            perfectBonus += r.perfectBonus;
-            perfect50 += r.perfect50;
-            perfect100 += r.perfect100;
-        }
-        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (played > 0)
-            std::printf(
-                "%d games, seed %lu: score mean %.1f (min %d, max %d), tickets %lld, extra balls %d, throws %d "
-                "(%d rolled back), bonuses %d, on fire %d, burning up %d, perfect games %d/%d/%d (bonus/50/100); "
-                "%.0f s of play in %.2f s (%.0fx real time)\n",
-                played, o.seed, static_cast<double>(totalScore) / played, minScore, maxScore, totalTickets, extra,
-                throws, returned, bonuses, onFire, burningUp, perfectBonus, perfect50, perfect100, simulated, wall,
-                wall > 0 ? simulated / wall : 0.0);
-    }
-    engine::Input::SetSource(nullptr);
-    return status;
+    if (!options.headless) return RunWindowedAutoplay(options);
+    return RunAutoplayJobs(options);
 }
 
 }  // namespace pellark

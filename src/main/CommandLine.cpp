@@ -1,7 +1,11 @@
 #include "main/CommandLine.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 namespace pellark {
 namespace {
@@ -13,12 +17,38 @@ bool ParseNumber(const char* s, T& out) {
 }
 }  // namespace
 
+bool PrepareDataFolder(const Options& options, std::string& error) {
+    if (options.dataDir.empty()) return true;
+    const std::string& dir = options.dataDir;
+    std::filesystem::path path(dir);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
+        error = "--data-dir: " + dir + " is not a folder";
+        return false;
+    }
+    if (!std::filesystem::exists(path, ec)) {
+        if (!std::filesystem::create_directories(path, ec)) {
+            error = "--data-dir: cannot create " + dir + ": " + ec.message();
+            return false;
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+    }
+    if (::access(path.c_str(), W_OK | X_OK) != 0) {
+        error = "--data-dir: cannot write to " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 std::string UsageText() {
     return "Usage: pellark [options]\n"
            "  --headless            run without window or sound\n"
            "  --frames N            stop after N frames\n"
            "  --autoplay N          play N whole games with the test throws and print a summary\n"
            "  --seed S              seed of the random numbers (default 1)\n"
+           "  --jobs J              autoplay: spread the games over J processes (default: one per core)\n"
+           "  --heatmap FILE.png    autoplay: draw where the balls landed, seen from above\n"
+           "  --histogram FILE.png  autoplay: draw the distribution of the scores\n"
            "  --data-dir DIR        keep the save file and preferences in DIR\n"
            "  --screenshot PATH     save the last frame as a PNG (with a window)\n"
            "  --ui-demo             show the UI toolkit's demo panel\n"
@@ -49,16 +79,21 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         else if (a == "--ui-demo") o.uiDemo = true;
         else if (a == "--table") o.table = true;
         else if (a == "--records") o.records = true;
-        else if (a == "--frames" || a == "--autoplay" || a == "--seed") {
+        else if (a == "--frames" || a == "--autoplay" || a == "--seed" || a == "--jobs") {
             const char* v = value("a number");
             if (!v) return std::nullopt;
-            bool ok = a == "--frames" ? ParseNumber(v, o.frames) && o.frames >= 0
+            bool ok = a == "--frames"     ? ParseNumber(v, o.frames) && o.frames >= 0
                       : a == "--autoplay" ? ParseNumber(v, o.autoplayGames) && o.autoplayGames >= 0
+                      : a == "--jobs"     ? ParseNumber(v, o.jobs) && o.jobs >= 1 && o.jobs <= 1024
                                           : ParseNumber(v, o.seed);
             if (!ok) {
                 error = a + ": not a valid number: " + v;
                 return std::nullopt;
             }
+        } else if (a == "--heatmap" || a == "--histogram") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            (a == "--heatmap" ? o.heatmap : o.histogram) = v;
         } else if (a == "--data-dir" || a == "--screenshot" || a == "--platform" || a == "--server" ||
                    a == "--cloud-dir") {
             const char* v = value(a == "--data-dir" || a == "--cloud-dir" ? "a folder"

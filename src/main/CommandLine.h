@@ -20,11 +20,17 @@ struct Options {
     std::string server;        // developer flag: the maker's server for this run (empty = the build setting)
     std::string cloudDir;      // the saved-game slot's folder (empty = "cloud" inside the data folder)
     bool records = false;      // print the local leaderboards and achievements and exit
+    int jobs = 0;              // autoplay worker processes; 0 = one per core
+    std::string heatmap;       // autoplay: write where the balls landed as a PNG here
+    std::string histogram;     // autoplay: write the score distribution as a PNG here
     int width = 640, height = 960;
 };
 
-// Parses argv; on a bad argument returns nothing and sets `error`.
+// Parses argv; on a bad argument returns nothing and sets `error` to one line. Touches no file.
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
+// Makes sure --data-dir names a folder the game can write, making it (private) when it is missing;
+// false with `error` set to one line when it cannot.
+bool PrepareDataFolder(const Options& options, std::string& error);
 std::string UsageText();
 
 }  // namespace pellark

@@ -47,6 +47,10 @@ bool DesktopLoop::Start(std::string& error) {
     else engine::Log::Warning("audio", audioError, "; playing without sound");
 
     session_ = std::make_unique<GameSession>(options_);
+    if (!session_->ownsDataFolder()) {
+        error = session_->dataFolderError();
+        return false;
+    }
     if (!renderer().StartGpu(error)) {
         error = "the renderer cannot start: " + error;
         return false;
@@ -133,30 +137,40 @@ void DesktopLoop::Shutdown() {
     paused_ = true;
 }
 
-int RunWindowed(const Options& options) {
-    DesktopLoop loop(options);
-    std::string error;
-    if (!loop.Start(error)) {
-        engine::Log::Error("pellark", error, "; run with --headless to play without a window");
-        return 3;
-    }
+int DesktopLoop::RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     float frameTime = GameSession::kFrameTime;
     int status = 0;
     for (long frame = 1;; ++frame) {
-        bool more = loop.Frame(frameTime);
-        bool lastFrame = !more || (options.frames >= 0 && frame >= options.frames);
-        if (lastFrame && !options.screenshot.empty() && !loop.SaveScreenshot(options.screenshot)) {
-            engine::Log::Error("pellark", "cannot save the screenshot ", options.screenshot);
+        bool finished = beforeFrame && beforeFrame();
+        bool more = Frame(frameTime);
+        bool lastFrame = finished || !more || (frames >= 0 && frame >= frames);
+        if (lastFrame && !screenshot.empty() && !SaveScreenshot(screenshot)) {
+            engine::Log::Error("pellark", "cannot save the screenshot ", screenshot);
             status = 1;
         }
-        loop.Present();
-        if (lastFrame) break;
+        Present();
+        if (lastFrame) return status;
         Uint64 now = SDL_GetPerformanceCounter();
         frameTime = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
         last = now;
     }
+}
+
+int RunWindowed(const Options& options) {
+    DesktopLoop loop(options);
+    std::string error;
+    if (!loop.Start(error)) {
+        if (loop.dataFolderTaken()) {
+            // Said before the game has drawn anything, so the system's own message box says it.
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellark", error.c_str(), nullptr);
+            return 1;
+        }
+        engine::Log::Error("pellark", error, "; run with --headless to play without a window");
+        return 3;
+    }
+    int status = loop.RunFrames(options.frames, options.screenshot);
     loop.Shutdown();
     return status;
 }

@@ -2,6 +2,7 @@
 // The game on a desktop: a window with the renderer, sound, and mouse, keyboard and touch input around
 // one GameSession. RunWindowed is what `pellark` runs; benchmarks and tests drive a DesktopLoop frame by
 // frame.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,14 @@ public:
     void Present();
     // The application goes away: the pause callbacks run so the save is kept.
     void Shutdown();
+    // Frames at the pace of the clock until the game ends, `frames` have passed (-1: no limit) or
+    // `beforeFrame`, called before each frame, says that frame is the last; the last one is saved to
+    // `screenshot` when one is named. 1 when it could not be saved, else 0.
+    int RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame = {});
 
     GameSession& session() { return *session_; }
+    // Start failed because another game is using the data folder.
+    bool dataFolderTaken() const { return session_ && !session_->ownsDataFolder(); }
     engine::Renderer& renderer();
     engine::Window& window() { return *window_; }
 

@@ -1,6 +1,13 @@
 #include "main/GameSession.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -22,10 +29,36 @@ std::filesystem::path GameSession::DefaultDataDir() {
     return dir;
 }
 
+bool GameSession::ClaimDataFolder() {
+    std::error_code ec;
+    if (!std::filesystem::exists(dataDir_, ec)) {
+        std::filesystem::create_directories(dataDir_, ec);
+        // The player's progress is nobody else's to read.
+        std::filesystem::permissions(dataDir_, std::filesystem::perms::owner_all, ec);
+    }
+    std::filesystem::path lock = dataDir_ / kLockFile;
+    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0) {
+        dataFolderError_ = "cannot use the data folder " + dataDir_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        dataFolderError_ = errno == EWOULDBLOCK
+                               ? "the data folder " + dataDir_.string() + " is in use by another Pellark; only one game can run on it"
+                               : "cannot lock the data folder " + dataDir_.string() + ": " + std::strerror(errno);
+        ::close(lockFd_);
+        lockFd_ = -1;
+        return false;
+    }
+    return true;
+}
+
 GameSession::GameSession(const Options& o) {
     dataDir_ = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
+    // Every file the game makes (save, preferences, records, logs of its services) is the player's own.
+    ::umask(077);
+    bool owned = ClaimDataFolder();
+    if (!owned) engine::Log::Error("pellark", dataFolderError_);
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetCloudDataPath(o.cloudDir.empty() ? dataDir_ / "cloud" : std::filesystem::path(o.cloudDir));
     engine::Application::SetServerOverride(o.server);
@@ -35,7 +68,7 @@ GameSession::GameSession(const Options& o) {
     engine::Random::Seed(o.seed);
     engine::Resources::SetRoots(AssetRoots());
     engine::Resources::Clear();
-    if (!engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
+    if (owned && !engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
         engine::Log::Error("prefs", "preferences could not be opened in ", dataDir_.string(), "; they will not be kept");
     world_ = std::make_unique<engine::World>();
     // Messages from the native side reach the game between frames; none from an earlier run may linger.
@@ -45,10 +78,13 @@ GameSession::GameSession(const Options& o) {
 
 GameSession::~GameSession() {
     world_.reset();
-    engine::Prefs::Close();
+    if (lockFd_ >= 0) {
+        engine::Prefs::Close();
+        ::close(lockFd_);
+    }
 }
 
-bool GameSession::Boot() { return world_->scenes().LoadScene(kStartupScene) != nullptr; }
+bool GameSession::Boot() { return ownsDataFolder() && world_->scenes().LoadScene(kStartupScene) != nullptr; }
 
 void GameSession::StepFrame(float realDelta) { world_->Step(realDelta); }
 
@@ -59,7 +95,11 @@ void GameSession::Pause(bool paused) {
 
 int RunHeadless(const Options& options) {
     GameSession session(options);
-    if (!session.Boot()) return 1;
+    if (!session.ownsDataFolder()) return 1;
+    if (!session.Boot()) {
+        engine::Log::Error("pellark", "the start-up scene \"", GameSession::kStartupScene, "\" is missing");
+        return 1;
+    }
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         session.StepFrame();
         if (engine::Application::quitRequested()) break;

@@ -3,6 +3,7 @@
 // with the start-up scene. The headless loop, the window, the simulation and the tests all drive one.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/World.h"
 #include "main/CommandLine.h"
@@ -14,13 +15,21 @@ public:
     static constexpr const char* kStartupScene = "Startup";
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
+    // One game at a time per data folder: the lock file's name in it.
+    static constexpr const char* kLockFile = "pellark.lock";
+
+    // Claims the data folder before anything in it is opened. When another game holds it the session
+    // opens nothing there, logs why, and Boot fails.
     explicit GameSession(const Options& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Loads the start-up scene; false when it is missing.
+    // Loads the start-up scene; false when it is missing or the data folder is another game's.
     bool Boot();
+    // False when another game was already using the data folder; dataFolderError() says so in one line.
+    bool ownsDataFolder() const { return lockFd_ >= 0; }
+    const std::string& dataFolderError() const { return dataFolderError_; }
     void StepFrame(float realDelta = kFrameTime);
     // The application goes to the background and comes back, as the platform reports it.
     void Pause(bool paused);
@@ -31,7 +40,12 @@ public:
     static std::filesystem::path DefaultDataDir();
 
 private:
+    bool ClaimDataFolder();
+
     std::filesystem::path dataDir_;
+    // Held (flock) for the session's life; the kernel lets go of it when the process ends, however.
+    int lockFd_ = -1;
+    std::string dataFolderError_;
     std::unique_ptr<engine::World> world_;
 };
 

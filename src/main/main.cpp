@@ -4,14 +4,16 @@
 #include "main/Autoplay.h"
 #include "main/CommandLine.h"
 #include "main/DesktopLoop.h"
+#include "main/DesktopServices.h"
 #include "main/GameSession.h"
+#include "main/Records.h"
 #include "pellark/AssetPaths.h"
 
 int main(int argc, char** argv) {
     std::string error;
     auto options = pellark::ParseCommandLine(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "pellark: %s\n%s", error.c_str(), pellark::UsageText().c_str());
+        std::fprintf(stderr, "pellark: %s (see pellark --help)\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -22,6 +24,12 @@ int main(int argc, char** argv) {
         std::printf("Pellark %s\nassets: %s\n", pellark::build::VERSION, pellark::AssetRoots().front().c_str());
         return 0;
     }
+    if (!pellark::PrepareDataFolder(*options, error)) {
+        std::fprintf(stderr, "pellark: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->records) return pellark::PrintRecords(options->dataDir);
+    pellark::DesktopServices services(options->platform);
     if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
     if (options->headless) return pellark::RunHeadless(*options);
     return pellark::RunWindowed(*options);

@@ -1,24 +1,167 @@
 #include "online/GooglePlay.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "online/GameServiceHooks.h"
+#include "online/NativeUtilities.h"
+#include "persist/SaveLoadManager.h"
+#include "platform/NativeMessage.h"
 #include "platform/NativeSide.h"
+#include "platform/PlayGamesClient.h"
 
 namespace pellark {
+namespace {
+using Status = platform::PlayGamesClient::SavedGameStatus;
 
-// The Play Games client exists only in Android builds, which this desktop build is not: there is no
-// client to configure or to sign in with (also on a simulated Android platform), so nobody is ever
-// signed in and the cloud save has no slot to write.
-void GooglePlay::Init() {}
+constexpr const char* kSignInFailedTitle = "Google Play Game Services";
+constexpr const char* kSignInFailedBody =
+    "There was a problem logging into Google Play Game Services.  Please check your internet connection and try "
+    "again later.";
 
-void GooglePlay::SignIn(bool) {}
+platform::PlayGamesClient* SignedInClient() {
+    platform::PlayGamesClient* client = platform::PlayGamesClient::Current();
+    return client && GooglePlay::IsSignedIn() ? client : nullptr;
+}
+}  // namespace
 
-bool GooglePlay::IsSignedIn() { return false; }
+platform::PlayGamesClient* GooglePlay::Client() {
+    auto p = engine::Application::platform();
+    if (p != engine::RuntimePlatform::Android && p != engine::RuntimePlatform::LinuxPlayer) return nullptr;
+    return platform::PlayGamesClient::Current();
+}
 
-void GooglePlay::SaveToCloud() {}
+void GooglePlay::Reset() {
+    loadsUnderWay_ = 0;
+    saveWaiting_ = false;
+    slotRead_ = false;
+}
+
+void GooglePlay::Init() {
+    if (platform::PlayGamesClient* client = Client()) client->Initialize(true);
+}
+
+void GooglePlay::SignIn(bool silent) {
+    platform::PlayGamesClient* client = Client();
+    if (!client) return;
+    client->Authenticate(silent, [silent](bool success) {
+        if (!success) {
+            if (!silent) NativeUtilities::ShowAlertDialog(kSignInFailedTitle, kSignInFailedBody);
+            return;
+        }
+        if (platform::PlayGamesClient* c = Client()) c->ShowPopupsAtTop();
+        LoadFromCloud();
+        if (!silent) {
+            ShowWindow();
+            if (GameServiceHooks::submitGooglePlayLeaderboards) GameServiceHooks::submitGooglePlayLeaderboards();
+        }
+        if (GameServiceHooks::checkAchievementsPrizes) GameServiceHooks::checkAchievementsPrizes();
+    });
+}
+
+bool GooglePlay::IsSignedIn() {
+    platform::PlayGamesClient* client = Client();
+    return client && client->IsAuthenticated();
+}
+
+void GooglePlay::SignOut() {
+    platform::PlayGamesClient* client = Client();
+    if (!client) return;
+    client->SignOut();
+    // Another player may sign in next, with a slot of their own.
+    slotRead_ = false;
+}
 
 void GooglePlay::ShowWindow() {
-    if (engine::Application::platform() != engine::RuntimePlatform::Android) return;
-    platform::NativeSide::Active().GooglePlayShowWindow(IsSignedIn());
+    auto p = engine::Application::platform();
+    if (p != engine::RuntimePlatform::Android && p != engine::RuntimePlatform::LinuxPlayer) return;
+    NativeUtilities::CallNative(IsSignedIn() ? platform::NativeSide::GOOGLE_PLAY_SHOW_LOGGED_IN_WINDOW
+                                             : platform::NativeSide::GOOGLE_PLAY_SHOW_LOGGED_OUT_WINDOW,
+                                {});
+}
+
+void GooglePlay::ShowLeaderboards() {
+    if (platform::PlayGamesClient* client = SignedInClient()) client->ShowLeaderboardsUI();
+}
+
+void GooglePlay::ShowLeaderboard(const std::string& id) {
+    if (platform::PlayGamesClient* client = SignedInClient()) client->ShowLeaderboardUI(id);
+}
+
+void GooglePlay::PostScore(int score, const std::string& leaderboardId) {
+    if (platform::PlayGamesClient* client = SignedInClient()) client->ReportScore(leaderboardId, score, nullptr);
+}
+
+void GooglePlay::ShowAchievements() {
+    if (platform::PlayGamesClient* client = SignedInClient()) client->ShowAchievementsUI();
+}
+
+void GooglePlay::UnlockAchievement(const std::string& id) {
+    if (platform::PlayGamesClient* client = SignedInClient()) client->ReportProgress(id, 100.0, nullptr);
+}
+
+void GooglePlay::SaveToCloud() {
+    platform::PlayGamesClient* client = SignedInClient();
+    if (!client) return;
+    // The slot is never written before this run has read it: what it holds may be newer than this
+    // record, and the merge decides that.
+    if (!slotRead_ && loadsUnderWay_ == 0) {
+        saveWaiting_ = true;
+        LoadFromCloud();
+        return;
+    }
+    if (loadsUnderWay_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
+    saveWaiting_ = false;
+    client->OpenSavedGame(currentSaveName, [](Status status, const platform::PlayGamesClient::SavedGame& game) {
+        platform::PlayGamesClient* c = SignedInClient();
+        if (status != Status::Success || !c) return;
+        // A read began while the slot was being opened: this write waits for its merge.
+        if (loadsUnderWay_ > 0) {
+            saveWaiting_ = true;
+            return;
+        }
+        // The record as it stands when the slot is open, not when the save was asked for.
+        SaveLoadManager* save = SaveLoadManager::instance();
+        std::optional<std::string> data = save ? save->GetEncryptedData("") : std::nullopt;
+        if (!data) {
+            engine::Log::Warning("cloud", "the save record cannot be encrypted; the saved game \"", game.name,
+                                 "\" is left as it was");
+            return;
+        }
+        c->CommitSavedGame(game, *data, nullptr);
+    });
+}
+
+void GooglePlay::LoadFromCloud() {
+    platform::PlayGamesClient* client = SignedInClient();
+    if (!client) return;
+    ++loadsUnderWay_;
+    client->OpenSavedGame(currentSaveName, [](Status status, const platform::PlayGamesClient::SavedGame& game) {
+        platform::PlayGamesClient* c = SignedInClient();
+        if (status != Status::Success || !c) {
+            FinishLoad(nullptr);
+            return;
+        }
+        c->ReadSavedGame(game, [](Status readStatus, const std::string& bytes) {
+            FinishLoad(readStatus == Status::Success ? &bytes : nullptr);
+        });
+    });
+}
+
+void GooglePlay::FinishLoad(const std::string* text) {
+    if (loadsUnderWay_ > 0) --loadsUnderWay_;
+    if (text) {
+        slotRead_ = true;
+        engine::GameObject* handler = engine::GameObject::Find(platform::NativeMessage::NATIVE_HANDLER);
+        if (!handler || !handler->SendMessage("CloudLoad", *text))
+            engine::Log::Warning("cloud", "no cloud merge is listening; the saved game \"", currentSaveName,
+                                 "\" is left unread");
+    }
+    // After a failed read the waiting save waits on: the next load or save tries the slot again.
+    if (saveWaiting_ && loadsUnderWay_ == 0 && slotRead_) SaveToCloud();
 }
 
 }  // namespace pellark

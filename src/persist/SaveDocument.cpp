@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace pellark {
@@ -46,6 +47,25 @@ std::optional<Int> ParseInt(std::string_view text) {
     return value;
 }
 
+// A count: decimal digits with an optional sign. Too many digits for 64 bits saturate, and the value is
+// then brought into [0, int32 max]; `clamped` tells whether it had to be.
+std::optional<int32_t> ParseCount(std::string_view text, bool& clamped) {
+    std::string_view s = Trim(text);
+    bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    for (char c : s)
+        if (c < '0' || c > '9') return std::nullopt;
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range) value = std::numeric_limits<int64_t>::max();
+    else if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (negative) value = -value;
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    clamped = value < 0 || value > kMax;
+    return static_cast<int32_t>(value < 0 ? 0 : value > kMax ? kMax : value);
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
     std::string_view s = Trim(text);
     auto equalsNoCase = [](std::string_view a, std::string_view b) {
@@ -75,13 +95,21 @@ std::optional<pugi::xml_document> SaveDocument::Parse(std::string_view text) {
     return doc;
 }
 
-bool SaveDocument::FillGameData(const pugi::xml_document& doc, GameDataVO& gameData) {
+bool SaveDocument::FillGameData(const pugi::xml_document& doc, GameDataVO& gameData, FillReport* report) {
+    FillReport local;
+    FillReport& r = report ? *report : local;
+    r = {};
+    auto reject = [&r](std::string why) {
+        r.problem = std::move(why);
+        return false;
+    };
     const Paths& p = paths();
     pugi::xml_node account = Select(doc, p.primaryAccount);
     pugi::xml_node tickets = Select(doc, p.tickets);
     pugi::xml_node games = Select(doc, p.gamesPlayed);
     pugi::xml_node best = Select(doc, p.highScore);
-    if (!account || !tickets || !games || !best) return false;
+    if (!account) return reject("it has no PrimaryAccount");
+    if (!tickets || !games || !best) return reject("its Stats lack Tickets, GamesPlayed or HighScore");
 
     // Read into a copy so that a bad value further down cannot leave the record half filled.
     GameDataVO filled = gameData;
@@ -90,19 +118,27 @@ bool SaveDocument::FillGameData(const pugi::xml_document& doc, GameDataVO& gameD
     if (pugi::xml_node date = Select(doc, p.creationDate)) {
         std::optional<int64_t> binary = ParseInt<int64_t>(date.text().get());
         std::optional<DateTime> decoded = binary ? DateTime::FromBinary(*binary) : std::nullopt;
-        if (!decoded) return false;
+        if (!decoded) return reject(std::string("its CreationDate \"") + date.text().get() + "\" is not a date");
         filled.accountCreationDate = *decoded;
     }
-    std::optional<int32_t> t = ParseInt<int32_t>(tickets.text().get());
-    std::optional<int32_t> g = ParseInt<int32_t>(games.text().get());
-    std::optional<int32_t> h = ParseInt<int32_t>(best.text().get());
-    if (!t || !g || !h) return false;
-    filled.stats = StatVO{*t, *g, *h};
+    int32_t* counters[] = {&filled.stats.tickets, &filled.stats.gamesplayed, &filled.stats.highscore};
+    const pugi::xml_node nodes[] = {tickets, games, best};
+    for (size_t i = 0; i < std::size(nodes); ++i) {
+        bool clamped = false;
+        std::optional<int32_t> value = ParseCount(nodes[i].text().get(), clamped);
+        if (!value)
+            return reject(std::string("its ") + nodes[i].name() + " \"" + nodes[i].text().get() + "\" is not a number");
+        if (clamped) r.clamped.push_back(std::string(nodes[i].name()) + " " + nodes[i].text().get());
+        *counters[i] = *value;
+    }
 
     for (const pugi::xpath_node& x : doc.select_nodes(p.item)) {
         pugi::xml_attribute id = x.node().attribute("id");
         std::optional<bool> owned = ParseBool(x.node().text().get());
-        if (!id || !owned) return false;
+        if (!id) return reject("an Item has no id");
+        if (!owned)
+            return reject(std::string("its Item \"") + id.value() + "\" is \"" + x.node().text().get() +
+                          "\", neither True nor False");
         filled.AddItem(id.value(), *owned);
     }
     gameData = std::move(filled);

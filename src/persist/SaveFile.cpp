@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "platform/NativeSide.h"
 
@@ -71,18 +74,48 @@ bool SaveFile::Write(std::string_view text) {
 }
 
 bool SaveFile::ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    auto fail = [&](const char* what) {
+        engine::Log::Error("save", "cannot write ", file.string(), ": ", what, ": ", std::strerror(errno));
         return false;
+    };
+    // A name of this writer's own (mkstemps picks it and creates the file exclusively, readable by the
+    // player only), so two writers never share a temporary file.
+    std::string temp = file.string() + TEMP_INFIX + "XXXXXX" + TEMP_SUFFIX;
+    int fd = ::mkstemps(temp.data(), static_cast<int>(std::string_view(TEMP_SUFFIX).size()));
+    if (fd < 0) return fail("no temporary file");
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("writing");
+    }
+    if (::close(fd) != 0) {
+        int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("closing");
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("replacing");
     }
     std::filesystem::path folder = file.parent_path();
-    return SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    if (!SyncFolder(folder.empty() ? std::filesystem::path(".") : folder)) return fail("flushing the folder");
+    return true;
+}
+
+void SaveFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::string prefix = std::string(FILE_NAME) + TEMP_INFIX;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(TEMP_SUFFIX) && entry.is_regular_file(ec))
+            std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 }  // namespace pellark

@@ -11,6 +11,9 @@ namespace pellark {
 class SaveFile {
 public:
     static constexpr const char* FILE_NAME = "data.txt";
+    // A write goes through "data.txt.<random>.tmp" beside the file.
+    static constexpr const char* TEMP_INFIX = ".";
+    static constexpr const char* TEMP_SUFFIX = ".tmp";
 
     // On Android the internal files folder when the file is there, else the persistent data folder;
     // elsewhere the persistent data folder.
@@ -24,9 +27,13 @@ public:
     // files folder is deleted first. False when the text is not safely on disk.
     static bool Write(std::string_view text);
 
-    // Writes `bytes` to a temporary file beside `file`, flushes it to disk, renames it over `file`
-    // and flushes the folder: afterwards `file` holds either its old or its new content, never a mix.
+    // Writes `bytes` to a temporary file of its own beside `file` (mode 0600), flushes it to disk,
+    // renames it over `file` and flushes the folder: afterwards `file` holds either its old or its new
+    // content, never a mix. A failure is logged with the file and the reason.
     static bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+    // Temporary files a killed writer left in `folder`. Only one game uses a data folder at a time, so
+    // at start-up every one of them is stale.
+    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace pellark

@@ -1,7 +1,9 @@
 #include "persist/SaveLoadManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "persist/DamagedSave.h"
 #include "persist/SaveCipher.h"
 #include "persist/SaveDocument.h"
 #include "persist/SaveFile.h"
@@ -21,12 +23,54 @@ void SaveLoadManager::OnDestroy() {
 }
 
 std::string SaveLoadManager::LoadData() {
-    if (std::optional<std::string> stored = SaveFile::Read())
-        if (std::optional<std::string> xml = Decrypt(*stored); xml && FillFromText(*xml)) return *xml;
-    // Anything wrong with the file means a fresh start from the default values; the file itself is
-    // left alone until the next save replaces it.
+    SaveFile::RemoveStaleTemporaries(SaveFile::WriteFolder());
+    std::filesystem::path file = SaveFile::ReadPath();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        std::string xml, problem;
+        if (LoadFile(file, xml, problem)) return xml;
+        // Starting over must not cost the player the file: it goes aside before any save can replace it.
+        if (std::optional<std::filesystem::path> copy = DamagedSave::MoveAside(file, problem))
+            DamagedSave::TellUnreadable(*copy);
+        else
+            keep_ = file;
+    } else if (std::filesystem::exists(file, ec)) {
+        engine::Log::Error("save", "the save file ", file.string(), " is not a file; the game starts from the default values");
+    }
     if (std::optional<std::string> xml = DefaultXmlText(); xml && FillFromText(*xml)) return *xml;
+    engine::Log::Error("save", "the default document ", DEFAULT_DOCUMENT, " is missing or unreadable");
     return {};
+}
+
+bool SaveLoadManager::LoadFile(const std::filesystem::path& file, std::string& xml, std::string& problem) {
+    std::optional<std::string> stored = SaveFile::Read();
+    if (!stored) {
+        problem = "cannot be read";
+        return false;
+    }
+    std::optional<std::string> plain = Decrypt(*stored);
+    if (!plain) {
+        problem = "does not decrypt";
+        return false;
+    }
+    std::optional<pugi::xml_document> doc = SaveDocument::Parse(*plain);
+    if (!doc) {
+        problem = "does not hold an XML document";
+        return false;
+    }
+    SaveDocument::FillReport report;
+    if (!SaveDocument::FillGameData(*doc, gameData, &report)) {
+        problem = "does not read: " + report.problem;
+        return false;
+    }
+    if (!report.clamped.empty()) {
+        std::string fields;
+        for (const std::string& f : report.clamped) fields += (fields.empty() ? "" : ", ") + f;
+        if (!DamagedSave::CopyAside(file, "held counters out of range (" + fields + "), now brought into range"))
+            keep_ = file;
+    }
+    xml = std::move(*plain);
+    return true;
 }
 
 bool SaveLoadManager::FillFromText(const std::string& xml) {
@@ -36,8 +80,11 @@ bool SaveLoadManager::FillFromText(const std::string& xml) {
 
 std::optional<std::string> SaveLoadManager::SaveData(const std::string& xmlstring) {
     std::optional<std::string> encrypted = GetEncryptedData(xmlstring);
-    if (!encrypted) return std::nullopt;
-    return SaveEncryptedData(*encrypted);
+    if (!encrypted) {
+        engine::Log::Error("save", "the record could not be turned into a document; nothing was saved");
+        return std::nullopt;
+    }
+    return Write(*encrypted);
 }
 
 std::optional<std::string> SaveLoadManager::GetEncryptedData(const std::string& xmlstring) const {
@@ -49,8 +96,46 @@ std::optional<std::string> SaveLoadManager::GetEncryptedData(const std::string& 
 }
 
 std::optional<std::string> SaveLoadManager::SaveEncryptedData(const std::string& data) {
-    if (!SaveFile::Write(data)) return std::nullopt;
-    return data;
+    if (std::string why = WhyUnreadable(data); !why.empty()) {
+        SetAsideBrokenCloudText(data, why);
+        return std::nullopt;
+    }
+    return Write(data);
+}
+
+std::optional<std::string> SaveLoadManager::Write(const std::string& data) {
+    std::filesystem::path target = SaveFile::WriteFolder() / SaveFile::FILE_NAME;
+    bool written = false;
+    if (!keep_.empty() && keep_ == target)
+        engine::Log::Error("save", "not saving over ", target.string(), ", which could not be set aside");
+    else
+        written = SaveFile::Write(data);
+    if (written) {
+        failedSaves_ = 0;
+        return data;
+    }
+    // The record stays in memory and the next save writes it whole; the player hears of it once it
+    // keeps failing.
+    if (++failedSaves_ == kFailedSavesBeforeTelling) DamagedSave::TellNotSaved(target);
+    return std::nullopt;
+}
+
+std::string SaveLoadManager::WhyUnreadable(std::string_view data) {
+    std::optional<std::string> plain = Decrypt(data);
+    if (!plain) return "does not decrypt";
+    std::optional<pugi::xml_document> doc = SaveDocument::Parse(*plain);
+    if (!doc) return "does not hold an XML document";
+    GameDataVO probe;
+    SaveDocument::FillReport report;
+    if (!SaveDocument::FillGameData(*doc, probe, &report)) return "does not read: " + report.problem;
+    return {};
+}
+
+std::optional<std::filesystem::path> SaveLoadManager::SetAsideBrokenCloudText(std::string_view text,
+                                                                              std::string_view reason) {
+    std::optional<std::filesystem::path> copy = DamagedSave::KeepText(text, "cloud", reason);
+    if (copy) DamagedSave::TellDropped("cloud", *copy);
+    return copy;
 }
 
 bool SaveLoadManager::FillGameData(const pugi::xml_document& doc, GameDataVO& gameData) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -23,17 +24,34 @@ public:
 
     GameDataVO gameData;
 
+    // Saves that fail in a row before the player is told.
+    static constexpr int kFailedSavesBeforeTelling = 3;
+
     // Fills gameData from the file, or from the default document when the file is missing or does not
     // decrypt, parse or fill. Returns the XML text used; empty, with gameData untouched, when even the
-    // default document cannot be read.
+    // default document cannot be read. A file that is there but cannot be read is first moved aside
+    // under a dated name (DamagedSave), and the player is told once where it is; one whose counters
+    // were out of range loads with them brought into range, and a copy of it as it was is kept.
     std::string LoadData();
     // Encrypts `xmlstring`, or the document of gameData when it is empty, and writes it. Returns the
     // encrypted text, or none when nothing was written; gameData is untouched either way.
     std::optional<std::string> SaveData(const std::string& xmlstring);
     // The encrypted text SaveData would write; none when the default document is not usable.
     std::optional<std::string> GetEncryptedData(const std::string& xmlstring) const;
-    // Writes already encrypted text unchanged; returns it, or none when the write failed.
+    // Writes already encrypted text (the cloud copy) unchanged; returns it, or none when nothing was
+    // written. Text that does not decrypt and load is never written over the local file: it is dropped
+    // and kept aside with SetAsideBrokenCloudText.
     std::optional<std::string> SaveEncryptedData(const std::string& data);
+
+    // For saved text from the cloud slot that cannot be read: keeps it in the data folder under a dated
+    // name, logs a warning naming it and tells the player that it was dropped. Returns the copy's path.
+    static std::optional<std::filesystem::path> SetAsideBrokenCloudText(std::string_view text,
+                                                                        std::string_view reason);
+    // Why `data` (encrypted save text) cannot be loaded, or empty when it can.
+    static std::string WhyUnreadable(std::string_view data);
+
+    // Saves that failed since the last one that worked.
+    int failedSaves() const { return failedSaves_; }
 
     static bool FillGameData(const pugi::xml_document& doc, GameDataVO& gameData);
     static std::optional<pugi::xml_document> LoadDefaultXml();
@@ -51,6 +69,13 @@ private:
     static_assert(key.size() == 32, "SAVE_DATA_KEY must be 32 characters");
     static std::optional<std::string> DefaultXmlText();
     bool FillFromText(const std::string& xml);
+    // Loads the file at `file`; false, with the reason, when it is not usable.
+    bool LoadFile(const std::filesystem::path& file, std::string& xml, std::string& problem);
+    std::optional<std::string> Write(const std::string& data);
+
+    // A file that could not be set aside is never written over in this run.
+    std::filesystem::path keep_;
+    int failedSaves_ = 0;
 
     static inline SaveLoadManager* instance_ = nullptr;
 };

@@ -162,6 +162,18 @@ void Ball::HideBall() {
     StopFireEmitters();
 }
 
+void Ball::Ready(Vec3 position) {
+    myTransform->SetPosition(position);
+    previousPosition = position;
+    if (myRigidbody) {
+        myRigidbody->SetUseGravity(false);
+        myRigidbody->SetVelocity({});
+        myRigidbody->SetAngularVelocity({});
+    }
+    if (myCollider) myCollider->SetTrigger(true);
+    if (myRenderer) myRenderer->visible = true;
+}
+
 void Ball::HideRing() {
     if (!myRingRenderer) return;
     if (engine::Transform* ring = myRingRenderer->transform().parent()) ring->gameObject().SetActive(false);

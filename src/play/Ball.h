@@ -71,6 +71,9 @@ public:
     void Launch(engine::Vec3 ballForce, float startPositionX, Shadow* myShadow, int index, BALL_TRAIL showTrail);
     void ApplyForce(engine::Vec3 ballForce);
     void HideBall();
+    // Holds a waiting ball still at `position` (the throwing line) until it is launched. It lets other
+    // balls pass through, so a ball rolling back cannot knock it away.
+    void Ready(engine::Vec3 position);
     void HideRing();
     // In the lane between the throwing line and the end of the ramp.
     bool IsOnRamp() const;

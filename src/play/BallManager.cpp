@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "online/AchievementReports.h"
+#include "online/LeaderboardReports.h"
 #include "play/Ball.h"
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr int kMaxBalls = 9;
 // Every score of 80 points is worth a ticket.
 constexpr float kTicketsPerPoint = 0.0125f;
+// Height of a ball's centre on the throwing line.
+constexpr float kThrowingLineY = 0.38f;
 
 }  // namespace
 
@@ -108,7 +112,8 @@ void BallManager::SetBallStartPosition(float xPos) {
     if (next == -1) return;
     currentBallIndex = next;
     if (left == 1) lastBallIndex = currentBallIndex;
-    balls[static_cast<size_t>(currentBallIndex)]->GetTransform()->SetPosition({0, 0, 0});
+    // The readied ball waits on the throwing line under the finger, held there until it is thrown.
+    balls[static_cast<size_t>(currentBallIndex)]->Ready({ballStartXPosition, kThrowingLineY, 0});
 }
 
 void BallManager::LaunchNextBall(float xDelta, float launchForce) {
@@ -215,18 +220,19 @@ engine::Routine BallManager::RegisterScore() {
     GameOver.Raise(this);
 }
 
-// The leaderboard reports go to Game Center and Play Games, which only the phone builds have; the
-// service calls that carry them are not in the online wrappers yet.
-void BallManager::SubmitGameCenterLeaderboards() {}
+void BallManager::SubmitGameCenterLeaderboards() {
+    LeaderboardReports::SubmitGameCenter({ScoreManager::GetHighScore(), ScoreManager::GetScore(),
+                                          ScoreManager::GetCurrentGameTickets(), ScoreManager::GetGamesPlayed()});
+}
 
-void BallManager::SubmitGooglePlayLeaderboards() {}
+void BallManager::SubmitGooglePlayLeaderboards() {
+    LeaderboardReports::SubmitGooglePlay(ScoreManager::GetHighScore(), ScoreManager::GetCurrentGameTickets(),
+                                         ScoreManager::GetGamesPlayed());
+}
 
-// Records the fire feats of this game for the achievements; the unlock reports wait for the online
-// wrappers, like the leaderboards.
 void BallManager::SubmitAchievements() {
-    int count = bonusManager ? bonusManager->GetBonusCount() : 0;
-    if (count >= 3 && count <= 5) engine::Prefs::SetInt("OnFire", 1);
-    if (count >= 6) engine::Prefs::SetInt("BurningUp", 1);
+    AchievementReports::SubmitAchievements(bonusManager ? bonusManager->GetBonusCount() : 0,
+                                           ScoreManager::GetGamesPlayed());
 }
 
 }  // namespace pellark

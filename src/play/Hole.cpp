@@ -10,6 +10,7 @@
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
 #include "play/Table.h"
+#include "play/ThrowFeedback.h"
 
 namespace pellark {
 
@@ -45,6 +46,7 @@ void Hole::Awake() {
     ballManager = FindComponent<BallManager>("BallManager");
     bonusManager = FindComponent<BonusManager>("BonusManager");
     cameraLogic = FindComponent<CameraLogic>("Main Camera");
+    feedback = FindComponent<ThrowFeedback>("TableCanvas");
     auto emitter = [this](const char* name) {
         engine::Transform* t = transform().Find(name);
         return t ? t->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
@@ -61,6 +63,7 @@ void Hole::OnTriggerEnter(engine::Collider& other) {
     if (points <= -2) {
         ball->HideBall();
         ball->DisableActive();
+        if (feedback) feedback->ShowCue("The ball rolled back - throw it again");
         return;
     }
     // Another hole has registered this throw already.
@@ -81,7 +84,12 @@ void Hole::OnTriggerEnter(engine::Collider& other) {
     // Before the points, so a multiplier bonus on this hole already counts for them.
     bool bonus = bonusManager && bonusManager->BonusEarned(index);
     ball->PlayEnterHoleSfx();
+    int before = ScoreManager::GetScore();
     ScoreManager::AddScore(points);
+    if (feedback) {
+        if (ScoreManager::GetScore() > before) feedback->ShowPoints(transform().position(), ScoreManager::GetScore() - before);
+        else if (points <= 0 && !extra) feedback->ShowCue("Missed");
+    }
     if (bonusManager) {
         if (points == 50) bonusManager->Register50();
         else if (points == 100) bonusManager->Register100();

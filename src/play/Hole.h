@@ -12,6 +12,7 @@ class BallManager;
 class BonusManager;
 class CameraLogic;
 class Table;
+class ThrowFeedback;
 
 // A scoring hole or a catch zone: the trigger volume under it registers the throw of an active ball
 // that drops in, credits the points and sinks the ball.
@@ -31,6 +32,7 @@ public:
     BallManager* ballManager = nullptr;
     BonusManager* bonusManager = nullptr;
     CameraLogic* cameraLogic = nullptr;
+    ThrowFeedback* feedback = nullptr;  // the "+N" over the hole and the miss texts
 
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -346,9 +346,9 @@ void MainGame::TouchBegin(Vec2 inputPosition, int fingerId) {
     swipeId = fingerId;
 }
 
-float MainGame::SwipeStrength(Vec3 b, Vec3 e) const {
+float MainGame::SwipeStrength(Vec3 b, Vec3 e, float seconds) const {
     float length = std::clamp((b - e).Length() / swipeMaxLengthCorrect, 0.0f, 1.0f);
-    float speed = std::max(0.0f, 1 - ((touchEndTime - touchBeginTime) - swipeMinTime) / (swipeMaxTimeCorrect - swipeMinTime));
+    float speed = std::max(0.0f, 1 - (seconds - swipeMinTime) / (swipeMaxTimeCorrect - swipeMinTime));
     float factor = ballManager ? ballManager->sensitivityFactor : 4.0f;
     return (length * swipeLengthFactor + speed * swipeSpeedFactor) * factor;
 }
@@ -380,6 +380,37 @@ MainGame::ThrowAssist MainGame::Assist(float s, float x, float p, float r) {
     return a;
 }
 
+bool MainGame::SwipePointer(Vec2& position) const {
+    if (!IsSwiping()) return false;
+    if (!engine::Application::IsMobile()) {
+        if (!Input::GetMouseButton(0)) return false;
+        position = Input::mousePosition();
+        return true;
+    }
+    for (const engine::Touch& t : Input::touches())
+        if (t.fingerId == swipeId && t.phase != engine::TouchPhase::Ended) {
+            position = t.position;
+            return true;
+        }
+    return false;
+}
+
+MainGame::SwipeThrow MainGame::PreviewThrow(Vec2 begin, Vec2 end, float seconds) const {
+    SwipeThrow t;
+    Vec3 b = WorldPoint(begin, kSwipeDepth);
+    Vec3 e = WorldPoint(end, kSwipeDepth);
+    if (!(e.y - b.y > swipeMinLength)) return t;
+    float scale = GameFlow::GetGuiXScale();
+    if (scale > 1) {
+        b = b * scale;
+        e = e * scale;
+    }
+    t.isThrow = true;
+    t.x = (e.x - b.x) * xSensitivity;
+    t.p = SwipeStrength(b, e, seconds) * (sensitivityValue * 0.5f + 0.6f);
+    return t;
+}
+
 void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) {
     if (fingerId != swipeId) return;
     Vec3 b = WorldPoint(touchBeginPos, kSwipeDepth);
@@ -387,15 +418,10 @@ void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) {
     float dy = e.y - b.y;
     float scale = GameFlow::GetGuiXScale();
     if (dy > swipeMinLength) {
-        if (scale > 1) {
-            b = b * scale;
-            e = e * scale;
-        }
         touchEndTime = engine::Time::time();
-        float f = SwipeStrength(b, e);
-        float g = sensitivityValue * 0.5f + 0.6f;
-        float x = (e.x - b.x) * xSensitivity;
-        float p = f * g;
+        SwipeThrow t = PreviewThrow(touchBeginPos, inputPosition, touchEndTime - touchBeginTime);
+        float x = t.x;
+        float p = t.p;
         float u = engine::Random::value();
         float r = u < 0.2f ? engine::Random::Range(0.95f, 1.0f) : engine::Random::Range(0.1f, 1.0f);
         if (ballManager) {
@@ -415,7 +441,7 @@ void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) {
                 e = e * scale;
             }
             touchEndTime = engine::Time::time();
-            float f = SwipeStrength(b, e);
+            float f = SwipeStrength(b, e, touchEndTime - touchBeginTime);
             float dx = e.x - b.x;
             ball->ApplyForce({0.85f * f * xSensitivity * dx * dx * dx, 0, 0.85f * f});
         }

@@ -81,6 +81,19 @@ public:
     };
     static ThrowAssist Assist(float start, float x, float p, float r);
 
+    // The throw that a swipe from `begin` to `end` (screen pixels) taking `seconds` makes, before the
+    // assist and the rack's clamp: what the release would throw, and what the aim hint shows.
+    struct SwipeThrow {
+        bool isThrow = false;  // the swipe went up far enough
+        float x = 0;           // direction
+        float p = 0;           // power
+    };
+    SwipeThrow PreviewThrow(engine::Vec2 begin, engine::Vec2 end, float seconds) const;
+    // A swipe is under way: the finger is down and has not been lifted.
+    bool IsSwiping() const { return !(touchBeginPos == engine::Vec2{0, 1000}); }
+    // Where the finger of the swipe under way is now; false when there is none.
+    bool SwipePointer(engine::Vec2& position) const;
+
     // The texture resources of a theme and of a skin, as the preferences name them.
     struct ThemeTextures {
         const char* cabinet;
@@ -108,7 +121,7 @@ private:
     void FeedMouse();
     engine::Vec3 WorldPoint(engine::Vec2 screen, float depth) const;
     // Swipe strength from its length and duration; B and E are at the swipe depth, already scaled.
-    float SwipeStrength(engine::Vec3 b, engine::Vec3 e) const;
+    float SwipeStrength(engine::Vec3 b, engine::Vec3 e, float seconds) const;
 };
 
 }  // namespace pellark

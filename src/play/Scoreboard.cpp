@@ -32,6 +32,13 @@ void Scoreboard::Awake() {
     scoreHundreds = Digit(transform(), "Score/HundredsDigit");
     scoreThousands = Digit(transform(), "Score/ThousandsDigit");
     scoreTenThousands = Digit(transform(), "Score/TenThousandsDigit");
+    // The board shows the game's numbers from the start: a multiplier of 1 and a full rack, not zeros
+    // until the first refresh.
+    SetScore();
+    if (ballManager) {
+        ballsLeft = ballManager->GetNumBallsLeft();
+        ShowDigit(ballsLeftOnes, ballsLeft);
+    }
     StartRoutine(ShowBallsLeft());
 }
 

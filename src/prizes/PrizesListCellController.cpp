@@ -42,6 +42,8 @@ void PrizesListCellController::OnDestroy() {
     // Let go of the icon so the picture can be released with the unused assets.
     if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->IconButton)
         _prizesListCellViewPresenter->IconButton->SetSprite(0, {});
+    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->NameBandImage)
+        _prizesListCellViewPresenter->NameBandImage->SetSpriteImage({});
     _prizesListCellViewPresenter = nullptr;
 }
 
@@ -80,7 +82,9 @@ void PrizesListCellController::ShowListCell(bool show) {
 
 void PrizesListCellController::SetIcon(engine::Sprite sprite) {
     if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->IconButton)
-        _prizesListCellViewPresenter->IconButton->SetSprite(0, std::move(sprite));
+        _prizesListCellViewPresenter->IconButton->SetSprite(0, sprite);
+    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->NameBandImage)
+        _prizesListCellViewPresenter->NameBandImage->SetSpriteImage(std::move(sprite));
     _iconOriginalColor = engine::Color::White();
 }
 
@@ -121,6 +125,8 @@ void PrizesListCellController::SetGPCell(int num) {
     }
     if (p->GPImage) p->GPImage->Show(true);
     if (p->LockImage) p->LockImage->Show(true);
+    // The darkened icon hides the name it carries: its name band is shown again, undimmed, over it.
+    if (p->NameBandImage) p->NameBandImage->Show(true);
 }
 
 void PrizesListCellController::SetUseCell() {
@@ -129,6 +135,10 @@ void PrizesListCellController::SetUseCell() {
         _prizesListCellViewPresenter->UseButton->Show(true);
 }
 
-void PrizesListCellController::SetRedeemedCell() { Paint(DefaultCellColor, SelectedColor, &_iconOriginalColor); }
+void PrizesListCellController::SetRedeemedCell() {
+    Paint(DefaultCellColor, SelectedColor, &_iconOriginalColor);
+    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->OwnedImage)
+        _prizesListCellViewPresenter->OwnedImage->Show(true);
+}
 
 }  // namespace pellark

@@ -19,6 +19,8 @@ std::vector<WidgetSlot> PrizesListCellViewPresenter::Widgets() {
         PELLARK_WIDGET(FreeTicketsImage, WidgetShow::Hidden),
         PELLARK_WIDGET(FreeTicketsText, WidgetShow::Hidden),
         PELLARK_WIDGET(FreeTicketsButton, WidgetShow::Hidden),
+        PELLARK_WIDGET(NameBandImage, WidgetShow::Hidden, false),
+        PELLARK_WIDGET(OwnedImage, WidgetShow::Hidden, false),
     };
 }
 

@@ -22,6 +22,10 @@ public:
     ImageViewPresenter* FreeTicketsImage = nullptr;
     LabelViewPresenter* FreeTicketsText = nullptr;
     ButtonViewPresenter* FreeTicketsButton = nullptr;
+    // Optional: the icon's name band, undimmed over a locked item's darkened icon (it shows the icon's
+    // picture through a mask); the badge of an owned prize.
+    ImageViewPresenter* NameBandImage = nullptr;
+    ImageViewPresenter* OwnedImage = nullptr;
 
 protected:
     std::vector<WidgetSlot> Widgets() override;

@@ -1,6 +1,7 @@
 #include "prizes/PrizesManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/ComponentRegistry.h"
 
@@ -189,7 +190,10 @@ std::optional<PrizeInfo> PrizesManager::GetNextReward(int gamesPlayed) const {
     for (const PrizeInfo* p : _rewards) {
         // After the first cycle only ticket milestones come round again: an item is awarded once.
         if (p->gamesPlayed <= rem || (cycles >= 1 && p->numTickets == 0)) continue;
-        return PrizeInfo(p->name, p->icon, p->themeId, p->numTickets, cycles * period + p->gamesPlayed);
+        // Past the last cycle an int can count, the milestone stays at the top of the range.
+        const int64_t at = static_cast<int64_t>(cycles) * period + p->gamesPlayed;
+        return PrizeInfo(p->name, p->icon, p->themeId, p->numTickets,
+                         static_cast<int32_t>(std::min<int64_t>(at, std::numeric_limits<int32_t>::max())));
     }
     return std::nullopt;
 }

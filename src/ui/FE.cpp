@@ -3,14 +3,13 @@
 #include "app/GameFlow.h"
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
-#include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "online/NativeUtilities.h"
 #include "persist/PlayerPrefsManager.h"
 #include "platform/NativeMessage.h"
-#include "platform/NativeSide.h"
 #include "prizes/PrizesBallsController.h"
 #include "prizes/PrizesController.h"
 #include "prizes/PrizesOverlayController.h"
@@ -203,11 +202,11 @@ void FE::OnBackKey() {
     }
     const engine::EventArgs none;
     if (IsCurrentScreen(ViewOf(_mainMenuController))) {
-        // Only the Android native side has the quit dialog; elsewhere the window's own close button quits.
-        if (engine::Application::platform() == engine::RuntimePlatform::Android)
-            platform::NativeSide::Active().ShowCustomDialog2Button(
-                "Quitting Game?", "Are you sure you want to quit?", platform::NativeMessage::GAME_ENGINE, "OK",
-                platform::NativeMessage::CLOSE_APPLICATION, "", "Cancel");
+        // Android's native side shows the quit dialog and Linux draws it; elsewhere the window's own
+        // close button quits.
+        NativeUtilities::ShowCustomDialog2Button("Quitting Game?", "Are you sure you want to quit?",
+                                                 platform::NativeMessage::GAME_ENGINE, "OK",
+                                                 platform::NativeMessage::CLOSE_APPLICATION, "", "Cancel");
     } else if (IsCurrentScreen(ViewOf(_prizesController))) {
         _prizesController->Back(this, none);
     } else if (IsCurrentScreen(ViewOf(_prizesBallsController))) {

@@ -56,42 +56,53 @@ bool GameController::OfferRateGame() const {
 
 void GameController::MainMenu(const void* sender, const engine::EventArgs& args) {
     PlaySelect();
-    engine::Time::SetTimeScale(1);
     if (!OfferRateGame()) {
+        engine::Time::SetTimeScale(1);
         GoToMainMenu(sender, args);
         return;
     }
     _rateGameController->AddCloseRateGameHandler(this, &GameController::GoToMainMenu);
-    _gameAssets->Back();
+    ShowRateGameOverScreen();
+}
+
+void GameController::ShowRateGameOverScreen() {
+    // The prompt goes over the screen that offered it, so the game state and the stopped game time
+    // stay as they are: the table under it takes no throw, and the prompt's close carries on from
+    // there (the leave and restart paths run the game again at speed 1).
     _gameAssets->ShowRateGame();
+}
+
+void GameController::LeaveInGameScreens() {
+    if (!_gameAssets) return;
+    // HUD, screen, and the rate prompt when it was offered: empty the stack whatever its depth.
+    while (_gameAssets->ViewDepth() > 0) _gameAssets->Back();
 }
 
 void GameController::GoToMainMenu(const void*, const engine::EventArgs&) {
     if (_rateGameController) _rateGameController->RemoveCloseRateGameHandler(this, &GameController::GoToMainMenu);
     ICloud::Save(SaveLoadManager::instance()->GetEncryptedData("").value_or(""));
     if (GameFlow::instance) GameFlow::instance->SaveGameData();
-    // The deepest stack here is HUD, screen, rate prompt: three steps empty it.
-    if (_gameAssets)
-        for (int i = 0; i < 3; ++i) _gameAssets->Back();
+    LeaveInGameScreens();
     if (LoadManager::instance) LoadManager::instance->LoadFE(GAME_STATE::FE);
 }
 
 void GameController::Restart(const void* sender, const engine::EventArgs& args) {
     PlaySelect();
-    engine::Time::SetTimeScale(1);
     if (!OfferRateGame()) {
+        engine::Time::SetTimeScale(1);
         ReloadGame(sender, args);
         return;
     }
     _rateGameController->AddCloseRateGameHandler(this, &GameController::ReloadGame);
-    _gameAssets->Back();
-    _gameAssets->ShowRateGame();
+    ShowRateGameOverScreen();
 }
 
 void GameController::ReloadGame(const void*, const engine::EventArgs&) {
     if (_rateGameController) _rateGameController->RemoveCloseRateGameHandler(this, &GameController::ReloadGame);
-    // Back to the HUD first: the load then owns the game state (LOAD) until the new table is there.
-    if (_gameAssets) _gameAssets->Back();
+    // Back to the HUD first (over the game-over or pause screen, and the prompt when it was up): the
+    // load then owns the game state (LOAD) until the new table is there.
+    if (_gameAssets)
+        while (_gameAssets->ViewDepth() > 1) _gameAssets->Back();
     if (LoadManager::instance) LoadManager::instance->ReloadGame2();
 }
 

@@ -30,6 +30,10 @@ public:
 protected:
     // The prompt is offered only when it is due and its panel is there to close it again.
     bool OfferRateGame() const;
+    // Puts the due rate prompt over the current screen, keeping the game frozen under it.
+    void ShowRateGameOverScreen();
+    // Pops every in-game view, the HUD at the bottom included.
+    void LeaveInGameScreens();
 
     GameAssets* _gameAssets = nullptr;
     RateGameGameController* _rateGameController = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/GameOverController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameAssets.h"
@@ -8,11 +9,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "online/AdInterstitial.h"
 #include "online/Analytics.h"
+#include "online/FacebookHandler.h"
 #include "online/GooglePlay.h"
 #include "persist/PlayerPrefsManager.h"
-#include "platform/NativeSide.h"
 #include "play/BallManager.h"
 #include "ui/GameOverViewPresenter.h"
 #include "view/NumberFormat.h"
@@ -38,7 +40,9 @@ void GameOverController::Awake() {
 }
 
 void GameOverController::OnShown(GAME_STATE state) {
-    if (state == GAME_STATE::GAME_OVER) HandleMultiplier();
+    if (state != GAME_STATE::GAME_OVER) return;
+    HandleMultiplier();
+    if (_countUpPending) StartCountUp();
 }
 
 void GameOverController::OnDestroy() {
@@ -78,6 +82,12 @@ void GameOverController::StopListeningToBallManager() {
 }
 
 void GameOverController::OnMainGameLoaded(const void*, const engine::EventArgs&) {
+    _countUp.Stop();
+    _countUpPending = false;
+    _highScoreShownFor = -1;
+    _highScoreAtStart = ScoreManager::GetHighScore();
+    if (_gameOverViewPresenter && _gameOverViewPresenter->NewHighScoreImage)
+        _gameOverViewPresenter->NewHighScoreImage->Show(false);
     StopListeningToBallManager();
     engine::GameObject* rack = engine::GameObject::Find("BallManager");
     _ballManager.Reset(rack ? rack->GetComponent<BallManager>() : nullptr);
@@ -111,8 +121,58 @@ void GameOverController::OnGameOver(const void*, const engine::EventArgs&) {
         SetText(p->HighScoreDataText, FormatN0(ScoreManager::GetHighScore()));
         SetText(p->TicketsDataText, "= " + FormatN0(ScoreManager::GetFinalGameTickets()));
         SetNumTotalTickets();
+        // Over a finished game the numbers count up; behind the reward screen they wait for it.
+        if (p->IsVisible()) StartCountUp();
+        else _countUpPending = true;
     }
     ReportGame();
+}
+
+void GameOverController::StartCountUp() {
+    _countUpPending = false;
+    _countUp.Start(ScoreManager::GetScore(), _highScoreAtStart, ScoreManager::GetHighScore(),
+                   ScoreManager::GetFinalGameTickets(), ScoreManager::GetTickets());
+}
+
+void GameOverController::Update() {
+    if (!_countUp.running() || !_gameOverViewPresenter) return;
+    // Game time is stopped under this screen: the count runs on real time.
+    ShowCountUp(_countUp.Advance(engine::Time::unscaledDeltaTime()));
+}
+
+void GameOverController::ShowCountUp(const ScoreCountUp::Values& v) {
+    GameOverViewPresenter* p = _gameOverViewPresenter;
+    if (v.done) {
+        FinishCountUp();
+    } else {
+        SetText(p->ScoreDataText, FormatN0(v.score));
+        SetText(p->HighScoreDataText, FormatN0(v.highScore));
+        SetText(p->TicketsDataText, "= " + FormatN0(v.tickets));
+        SetText(p->TotalTicketsDataText, FormatN0(v.totalTickets));
+    }
+    if (!v.newHighScore || !p->NewHighScoreImage) return;
+    // The ribbon pops in, large first, as the score passes the old best.
+    if (_highScoreShownFor < 0) {
+        _highScoreShownFor = 0;
+        p->NewHighScoreImage->Show(true);
+    } else {
+        _highScoreShownFor += engine::Time::unscaledDeltaTime();
+    }
+    float pop = 1 + 0.6f * std::max(0.0f, 1 - _highScoreShownFor / 0.25f);
+    p->NewHighScoreImage->transform().SetLocalScale({pop, pop, 1});
+}
+
+void GameOverController::FinishCountUp() {
+    _countUp.Stop();
+    GameOverViewPresenter* p = _gameOverViewPresenter;
+    if (!p) return;
+    SetText(p->ScoreDataText, FormatN0(ScoreManager::GetScore()));
+    SetText(p->HighScoreDataText, FormatN0(ScoreManager::GetHighScore()));
+    SetText(p->TicketsDataText, "= " + FormatN0(ScoreManager::GetFinalGameTickets()));
+    SetNumTotalTickets();
+    if (!p->NewHighScoreImage || !_countUp.beatsHighScore()) return;
+    p->NewHighScoreImage->Show(true);
+    p->NewHighScoreImage->transform().SetLocalScale({1, 1, 1});
 }
 
 void GameOverController::ReportGame() const {
@@ -128,14 +188,15 @@ void GameOverController::ReportGame() const {
     Analytics::LogEvent("Game", "Complete", "", 0);
 }
 
-void GameOverController::OnVideoRewarded(const void*, const engine::EventArgs&) { SetNumTotalTickets(); }
+void GameOverController::OnVideoRewarded(const void*, const engine::EventArgs&) {
+    // A payout during the count: the count would end on the old total.
+    if (_countUp.running()) FinishCountUp();
+    SetNumTotalTickets();
+}
 
-// Only the Android native side has the social and game-service windows. No social SDK is linked in
-// this build, so the player is never logged in and the logged-out window is the one offered.
 void GameOverController::Facebook(const void*, const engine::EventArgs&) {
     PlaySelect();
-    if (engine::Application::platform() == engine::RuntimePlatform::Android)
-        platform::NativeSide::Active().FacebookShowWindow(false);
+    FacebookHandler::ShowWindow();
 }
 
 void GameOverController::GooglePlayHandler(const void*, const engine::EventArgs&) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "ui/GameController.h"
+#include "ui/ScoreCountUp.h"
 #include "view/ScreenWiring.h"
 
 namespace pellark {
@@ -30,10 +31,18 @@ public:
     void Facebook(const void* sender, const engine::EventArgs& args);
     void GooglePlayHandler(const void* sender, const engine::EventArgs& args);
 
+    // The numbers are still counting up to their final values.
+    bool IsCountingUp() const { return _countUp.running() || _countUpPending; }
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void StartCountUp();
+    void ShowCountUp(const ScoreCountUp::Values& v);
+    void FinishCountUp();
+
     void StopListeningToBallManager();
     void ReportGame() const;
 
@@ -41,6 +50,11 @@ private:
     engine::Ref<BallManager> _ballManager;
     bool _listeningToBallManager = false;
     ScreenWiring _wiring;
+    ScoreCountUp _countUp;
+    // Filled behind the reward screen: the count starts when this screen comes up.
+    bool _countUpPending = false;
+    int _highScoreAtStart = 0;
+    float _highScoreShownFor = -1;
 
     static inline GameOverController* _instance = nullptr;
 };

@@ -35,6 +35,7 @@ std::vector<WidgetSlot> GameOverViewPresenter::Widgets() {
         PELLARK_WIDGET(MainMenuButton),
         PELLARK_WIDGET(BottomDividerImage),
         PELLARK_WIDGET(RestartButton),
+        PELLARK_WIDGET(NewHighScoreImage, WidgetShow::Hidden, false),
     };
 }
 

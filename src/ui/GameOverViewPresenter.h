@@ -38,6 +38,8 @@ public:
     ButtonViewPresenter* MainMenuButton = nullptr;
     ImageViewPresenter* BottomDividerImage = nullptr;
     ButtonViewPresenter* RestartButton = nullptr;
+    // Optional: the ribbon shown when the game beat the high score.
+    ImageViewPresenter* NewHighScoreImage = nullptr;
 
     // The multiplier line stays hidden here; the controller reveals it once the screen is up.
 

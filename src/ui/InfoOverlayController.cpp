@@ -7,7 +7,7 @@
 #include "pellark/AssetPaths.h"
 #include "pellark/BuildSettings.h"
 #include "platform/NativeMessage.h"
-#include "platform/NativeSide.h"
+#include "platform/UrlOpener.h"
 #include "ui/InfoOverlayViewPresenter.h"
 
 namespace pellark {
@@ -19,9 +19,7 @@ void PlaySelect() {
     if (GameFlow::instance) GameFlow::instance->PlaySelectSfx();
 }
 
-void OpenUrl(const std::string& url) {
-    platform::NativeSide::Active().Call(InfoOverlayController::OPEN_URL, {url, url});
-}
+void OpenUrl(const std::string& url) { platform::UrlOpener::Open(url); }
 }  // namespace
 
 void InfoOverlayController::Awake() {
@@ -60,9 +58,14 @@ void InfoOverlayController::Website(const void*, const engine::EventArgs&) {
     OpenUrl(build::WEBSITE_URL);
 }
 
+// The store search on Android, the app store's developer page elsewhere; the Linux desktop has only its
+// browser, so it gets the web form of the store search.
 std::string InfoOverlayController::MoreGamesUrl() {
-    return engine::Application::platform() == engine::RuntimePlatform::Android ? build::MORE_GAMES_URL_ANDROID
-                                                                               : build::MORE_GAMES_URL_IOS;
+    switch (engine::Application::platform()) {
+        case engine::RuntimePlatform::Android: return build::MORE_GAMES_URL_ANDROID;
+        case engine::RuntimePlatform::LinuxPlayer: return build::MORE_GAMES_URL_WEB;
+        default: return build::MORE_GAMES_URL_IOS;
+    }
 }
 
 }  // namespace pellark

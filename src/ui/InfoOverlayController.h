@@ -15,9 +15,6 @@ class ViewPresenter;
 // and close it.
 class InfoOverlayController : public engine::Component {
 public:
-    // The native call that opens a link: the first address, or the second when the first cannot be
-    // opened on the device.
-    static constexpr const char* OPEN_URL = "OpenUrl";
 
     ViewPresenter* GetViewPresenter() const;
     InfoOverlayViewPresenter* viewPresenter() const { return _infoOverlayViewPresenter; }

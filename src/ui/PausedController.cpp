@@ -81,24 +81,20 @@ void PausedController::Resume(const void*, const engine::EventArgs&) {
 
 void PausedController::Prizes(const void* sender, const engine::EventArgs& args) {
     PlaySelect();
-    engine::Time::SetTimeScale(1);
     if (!OfferRateGame()) {
+        engine::Time::SetTimeScale(1);
         GoToPrizes(sender, args);
         return;
     }
     _rateGameController->AddCloseRateGameHandler(this, &PausedController::GoToPrizes);
-    _gameAssets->Back();
-    _gameAssets->ShowRateGame();
+    ShowRateGameOverScreen();
 }
 
 void PausedController::GoToPrizes(const void*, const engine::EventArgs&) {
     if (_rateGameController) _rateGameController->RemoveCloseRateGameHandler(this, &PausedController::GoToPrizes);
     ICloud::Save(SaveLoadManager::instance()->GetEncryptedData("").value_or(""));
     if (GameFlow::instance) GameFlow::instance->SaveGameData();
-    if (_gameAssets) {
-        _gameAssets->Back();
-        _gameAssets->Back();
-    }
+    LeaveInGameScreens();
     if (LoadManager::instance) LoadManager::instance->LoadFE(GAME_STATE::PRIZES);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "pellark/BuildSettings.h"
-#include "platform/NativeSide.h"
+#include "platform/UrlOpener.h"
 #include "ui/RateGameViewPresenter.h"
 #include "view/ScreenLoader.h"
 
@@ -36,10 +36,12 @@ void RateGameController::RateGame(const void*, const engine::EventArgs&) {
     PlaySelect();
     // Its mere presence ends every later prompt, whatever version wrote it.
     engine::Prefs::SetString(GameFlow::RATED_GAME_VERSION, GameFlow::appVersion);
-    // Android opens the store page of the game; the iOS rating prompt is the native side's and asks
-    // nothing of the game; elsewhere there is no store.
+    // Android opens the store page of the game, and the Linux desktop its web form in the browser; the
+    // iOS rating prompt is the native side's and asks nothing of the game; elsewhere there is no store.
     if (engine::Application::platform() == engine::RuntimePlatform::Android)
-        platform::NativeSide::Active().Call(OPEN_URL, {build::STORE_URL_ANDROID, build::STORE_URL_ANDROID});
+        platform::UrlOpener::Open(build::STORE_URL_ANDROID);
+    else if (engine::Application::platform() == engine::RuntimePlatform::LinuxPlayer)
+        platform::UrlOpener::Open(build::STORE_URL_WEB);
 }
 
 void RateGameController::Back(const void*, const engine::EventArgs&) { PlaySelect(); }

@@ -13,8 +13,6 @@ class ViewPresenter;
 class RateGameController : public engine::Component {
 public:
     static constexpr const char* PANEL = "UI/Classic/Panel_RateGame";
-    // The native side's link opener, the one the information overlay's links use.
-    static constexpr const char* OPEN_URL = "OpenUrl";
 
     engine::Routine LoadAssets();
     void UnloadAssets();

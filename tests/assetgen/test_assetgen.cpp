@@ -241,6 +241,15 @@ const std::vector<std::string> kSprites = {
     "Sprites/Particles/smoke",              "Sprites/Shadows/ball_shadow",
 };
 
+// Pictures of the screens (panels under assets/UI and the start-up scene name them).
+const std::vector<std::string> kUiSprites = {
+    "UI/Classic/Textures/button",         "UI/Classic/Textures/button_pressed", "UI/Classic/Textures/box",
+    "UI/Classic/Textures/panel",          "UI/Classic/Textures/backdrop",       "UI/Classic/Textures/logo",
+    "UI/Classic/Textures/speaker_on",     "UI/Classic/Textures/speaker_off",    "UI/Classic/Textures/loading_device",
+    "UI/Classic/Textures/loading_arrow",  "UI/Classic/Textures/loading_dot",    "UI/Classic/Textures/scroll_handle",
+    "UI/Classic/Textures/scroll_track",   "UI/Classic/Textures/new_high_score",
+};
+
 // The clip fields of GameAudioAssets and Ball, and the select click of GameFlow.
 const std::vector<std::string> kGameAudioClips = {
     "gameBeginClip",     "gameStartClip",   "gameEndClip",        "perfectGameTune",    "gameCheer",
@@ -268,7 +277,7 @@ std::vector<std::string> SoundPaths() {
 
 std::vector<std::string> PicturePaths() {
   std::vector<std::string> all;
-  for (const auto* list : {&kTableTextures, &kLightMaps, &kPropsTextures, &kBallTextures, &kSprites})
+  for (const auto* list : {&kTableTextures, &kLightMaps, &kPropsTextures, &kBallTextures, &kSprites, &kUiSprites})
     all.insert(all.end(), list->begin(), list->end());
   const auto icons = IconPaths();
   all.insert(all.end(), icons.begin(), icons.end());
@@ -383,7 +392,7 @@ class AssetgenTest : public ::testing::Test {
   static inline int status_ = -1;
 };
 
-TEST_F(AssetgenTest, EveryPicturePathOfTheSpecLoadsAsPng) {
+TEST_F(AssetgenTest, EveryPicturePathTheGameNamesLoadsAsPng) {
   for (const std::string& path : PicturePaths()) {
     Picture p;
     ASSERT_TRUE(fs::is_regular_file(Png(path))) << "missing " << path;
@@ -450,6 +459,30 @@ TEST_F(AssetgenTest, TableTexturesArePowerOfTwoAndOpaque) {
       EXPECT_EQ(p.At(p.w / 2, p.h / 2)[3], 255) << path;
     }
   }
+}
+
+// The nine-sliced faces stretch their middle: transparent rounded corners, an opaque centre, and
+// a middle row that is the same colour all along its stretched part, so stretching adds no stripes.
+TEST_F(AssetgenTest, SlicedScreenFacesStretchCleanly) {
+  for (const char* name : {"button", "button_pressed", "box", "panel"}) {
+    SCOPED_TRACE(name);
+    Picture p;
+    ASSERT_TRUE(LoadPng(Png(std::string("UI/Classic/Textures/") + name), p));
+    EXPECT_EQ(p.At(0, 0)[3], 0);
+    EXPECT_EQ(p.At(p.w - 1, p.h - 1)[3], 0);
+    EXPECT_EQ(p.At(p.w / 2, p.h / 2)[3], 255);
+    const int y = p.h / 2, border = p.w / 3;
+    for (int x = border; x < p.w - border; ++x)
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(p.At(x, y)[c], p.At(border, y)[c]) << "x " << x;
+  }
+  // Pressed looks different from raised.
+  Picture up, down;
+  ASSERT_TRUE(LoadPng(Png("UI/Classic/Textures/button"), up));
+  ASSERT_TRUE(LoadPng(Png("UI/Classic/Textures/button_pressed"), down));
+  int differing = 0;
+  for (int y = 0; y < up.h; ++y)
+    for (int x = 0; x < up.w; ++x) differing += up.At(x, y) != down.At(x, y);
+  EXPECT_GT(differing, up.w * up.h / 4);
 }
 
 // A tile wraps without a seam: the step from its last column (row) to its

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TestWorld.h"
@@ -24,12 +26,15 @@ using pellark::test::TestWorld;
 
 namespace {
 
-// Collects what the loader says while it lives.
+// Collects what is said about the game's data while it lives: the loader, resources, pictures, sounds,
+// animations and native messages (not the network, whose answers are no data of ours).
 class Warnings {
 public:
     Warnings()
         : sink_([this](const LogRecord& r) {
-              if (r.level >= LogLevel::Warning) lines_.emplace_back(r.message);
+              static const std::string_view kDataAreas[] = {"scene", "resources", "render", "anim", "audio", "native"};
+              bool data = std::find(std::begin(kDataAreas), std::end(kDataAreas), r.area) != std::end(kDataAreas);
+              if (r.level >= LogLevel::Warning && data) lines_.emplace_back(r.message);
           }) {}
     const std::vector<std::string>& lines() const { return lines_; }
     std::string Joined() const {

@@ -57,6 +57,25 @@ TEST_F(UiFixture, ButtonsShowPressedAndDisabledTints) {
     EXPECT_EQ(image->tint, (Color{1, 1, 1, 0.25f}));
 }
 
+// A pressed sprite replaces the face only while the press lasts, and a button that stops taking
+// presses in the middle of one shows its own face again.
+TEST_F(UiFixture, ButtonsShowTheirPressedSpriteWhilePressed) {
+    GameObject* b = Build(R"({"name":"B","components":[)" + Box(0, 0, 100, 100) +
+                          R"(,{"type":"Image","sprite":"UI/Test/face"},{"type":"Button","pressedSprite":"UI/Test/face_down"}]})");
+    auto* image = b->GetComponent<Image>();
+    Step();
+    EXPECT_EQ(image->sprite().path, "UI/Test/face");
+    Press({50, 50});
+    EXPECT_EQ(image->sprite().path, "UI/Test/face_down");
+    Release();
+    EXPECT_EQ(image->sprite().path, "UI/Test/face");
+
+    Press({50, 50});
+    b->GetComponent<Button>()->interactable = false;
+    Step();
+    EXPECT_EQ(image->sprite().path, "UI/Test/face");
+}
+
 class ToggleTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -85,6 +104,26 @@ TEST_F(ToggleTest, ATapFlipsItAndShowsTheGraphicOnlyWhileOn) {
     EXPECT_FALSE(check->enabled());
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_EQ(root->GetComponent<MessageLog>()->got, (std::vector<std::string>{"OnValueChanged:1", "OnValueChanged:0"}));
+}
+
+// A switch with two pictures (a speaker and a struck-through speaker) shows exactly one of them.
+TEST_F(UiFixture, ATogglesOffGraphicShowsOnlyWhileItIsOff) {
+    GameObject* t = Build(R"({"name":"T","components":[)" + Box(0, 0, 100, 100) +
+                          R"(,{"type":"Image"},{"type":"Toggle","isOn":true,"graphic":"On","offGraphic":"Off"}],
+            "children":[{"name":"On","components":[)" + std::string(uitest::kStretch) + R"(,{"type":"Image"}]},
+                        {"name":"Off","components":[)" + std::string(uitest::kStretch) + R"(,{"type":"Image"}]}]})");
+    auto* on = At(t, "On")->GetComponent<Image>();
+    auto* off = At(t, "Off")->GetComponent<Image>();
+    Step();
+    EXPECT_TRUE(on->enabled());
+    EXPECT_FALSE(off->enabled());
+    Tap({50, 50});
+    EXPECT_FALSE(t->GetComponent<Toggle>()->isOn());
+    EXPECT_FALSE(on->enabled());
+    EXPECT_TRUE(off->enabled());
+    t->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(on->enabled());
+    EXPECT_FALSE(off->enabled());
 }
 
 TEST_F(ToggleTest, SettingTheStateItAlreadyHasSaysNothing) {

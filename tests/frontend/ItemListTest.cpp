@@ -6,10 +6,13 @@
 #include "FrontEndFixture.h"
 #include "app/ScoreManager.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/UISystem.h"
 #include "persist/PlayerPrefsManager.h"
 #include "prizes/PrizesBallsController.h"
 #include "prizes/PrizesController.h"
@@ -301,6 +304,60 @@ TEST_F(ItemListTest, FreeTicketsOfferAVideoFromEveryListAndTheMenu) {
                                             "No Video is available at this time.  Please try again later."}));
         TearDown();
     }
+}
+
+
+// How opaque an object draws: the product of the groups above it.
+float DrawnAlpha(const engine::GameObject& o) {
+    float a = 1;
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        for (engine::CanvasGroup* g : t->gameObject().GetComponents<engine::CanvasGroup>())
+            if (g->enabled()) a *= g->alpha;
+    return a;
+}
+
+class ItemListLookTest : public ItemListTest {};
+
+// A locked item's icon is darkened, but its name band shows undimmed over it; an owned prize says
+// so; the list has a scroll bar that comes and goes with it, and no cell reaches under that bar.
+TEST_F(ItemListLookTest, LockedNamesOwnedBadgesAndTheScrollBar) {
+    Start();
+    ScoreManager::SetGamesPlayed(120);
+    PrizesItemsController* prizes = Open(List::Prizes);
+    int locked = 0, owned = 0;
+    for (PrizesListCellController* cell : prizes->listCells()) {
+        ASSERT_NE(cell, nullptr);
+        PrizesListCellViewPresenter* p = cell->viewPresenter();
+        ASSERT_NE(p->NameBandImage, nullptr);
+        ASSERT_NE(p->OwnedImage, nullptr);
+        CellState s = StateOf(*cell);
+        SCOPED_TRACE(cell->itemName() + " " + Name(s));
+        EXPECT_EQ(p->NameBandImage->IsVisible(), s == CellState::Locked);
+        EXPECT_EQ(p->OwnedImage->IsVisible(), s == CellState::Owned);
+        if (s == CellState::Locked) {
+            ++locked;
+            auto* band = p->NameBandImage->GetComponent<engine::Image>();
+            EXPECT_EQ(band->sprite().path, p->IconButton->GetSprite(0).path) << "the band shows the item's own icon";
+            EXPECT_FALSE(band->sprite().path.empty());
+            EXPECT_EQ(band->color, engine::Color::White()) << "undimmed";
+            EXPECT_GT(DrawnAlpha(p->NameBandImage->gameObject()), 0.99f);
+        }
+        if (s == CellState::Owned) ++owned;
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(owned, 0);
+
+    auto* scroll = prizes->viewPresenter()->ScrollView->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll->verticalScrollbar, nullptr) << "the list has a scroll bar";
+    engine::Rect bar, cellRect;
+    ASSERT_TRUE(engine::UISystem::ScreenRect(scroll->verticalScrollbar->gameObject(), bar));
+    ASSERT_TRUE(engine::UISystem::ScreenRect(prizes->listCells()[0]->gameObject(), cellRect));
+    EXPECT_LE(cellRect.x + cellRect.width, bar.x) << "cells stop short of the scroll bar";
+    EXPECT_GT(DrawnAlpha(scroll->verticalScrollbar->gameObject()), 0.99f);
+
+    Click(prizes->viewPresenter()->BackButton);
+    EXPECT_TRUE(WaitForLoads());
+    EXPECT_LT(DrawnAlpha(scroll->verticalScrollbar->gameObject()), 0.01f) << "the bar goes with its list";
 }
 
 }  // namespace

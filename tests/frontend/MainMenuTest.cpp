@@ -2,6 +2,7 @@
 #include "FrontEndFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "pellark/AssetPaths.h"
+#include "platform/FakeUrlOpener.h"
 #include "ui/InfoOverlayController.h"
 #include "ui/InfoOverlayViewPresenter.h"
 #include "ui/MainMenuController.h"
@@ -150,18 +151,24 @@ TEST_F(MainMenuTest, TheInformationOverlayShowsTheVersionAndOpensItsLinks) {
     Tap(menu()->InfoToggle);
     ASSERT_TRUE(info->IsVisible());
 
+    auto links = std::make_unique<platform::FakeUrlOpener>();
+    platform::FakeUrlOpener* opener = links.get();
+    platform::UrlOpener::Install(std::move(links));
     Click(info->WebsiteButton);
-    auto opened = native_->CallsOf(InfoOverlayController::OPEN_URL);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].args.at(0), build::WEBSITE_URL);
+    EXPECT_EQ(opener->opened, std::vector<std::string>{build::WEBSITE_URL});
     EXPECT_TRUE(info->IsVisible());  // links leave the overlay open
 
-    engine::GameObject* handler = engine::GameObject::Create("NativeHandler");
+    // The fan page is the native-message receiver's: it plays the sound once more and, with no social
+    // network app on the device, opens the page's web address.
+    engine::GameObject* handler = engine::GameObject::Find("NativeHandler");
+    ASSERT_NE(handler, nullptr);
     auto* probe = handler->AddComponent<FanPageProbe>();
     int sounds = selectSounds();
     Click(info->FanPageButton);
     EXPECT_EQ(probe->visits, 1);
-    EXPECT_EQ(selectSounds(), sounds + 1);
+    EXPECT_EQ(selectSounds(), sounds + 2);
+    EXPECT_EQ(opener->opened.back(), build::FAN_PAGE_URL);
+    platform::UrlOpener::Install(nullptr);
 
     Tap(menu()->InfoToggle);
     EXPECT_FALSE(info->IsVisible());

@@ -99,12 +99,12 @@ TEST_F(NavigationTest, BackClosesTheInformationOverlayAndTheToggleStaysOn) {
     EXPECT_EQ(fe()->overlays().depth(), 1u);
 }
 
-TEST_F(NavigationTest, BackOnTheMainMenuAsksForTheQuitDialogOnlyOnAndroid) {
+TEST_F(NavigationTest, BackOnTheMainMenuAsksForTheQuitDialogOnAndroidAndLinux) {
     struct Case {
         engine::RuntimePlatform platform;
         size_t dialogs;
     };
-    for (Case c : {Case{engine::RuntimePlatform::Android, 1}, Case{engine::RuntimePlatform::LinuxPlayer, 0},
+    for (Case c : {Case{engine::RuntimePlatform::Android, 1}, Case{engine::RuntimePlatform::LinuxPlayer, 1},
                    Case{engine::RuntimePlatform::IPhonePlayer, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.platform));
         Start(c.platform);

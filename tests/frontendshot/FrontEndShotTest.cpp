@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "WindowTest.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/GameObject.h"
@@ -40,34 +41,14 @@ constexpr const char* kRedWhiteTexture = "Classic/Textures/Ball/Classic/ball_tex
 
 // A player in front of the window: every step is a mouse click (or drag) on what is drawn, and each
 // screen is checked on the pixels it shows as well as on its state.
-class FrontEndShotTest : public ::testing::Test {
+class FrontEndShotTest : public WindowTest {
 protected:
     void SetUp() override {
-        options.dataDir = data.path().string();
-        loop = std::make_unique<DesktopLoop>(options);
         std::string error;
-        if (!loop->Start(error)) GTEST_SKIP() << "no window: " << error;
+        if (!Open(options, error)) GTEST_SKIP() << "no window: " << error;
         SDL_GetWindowSize(SDL_GetWindowFromID(loop->window().id()), &windowW, &windowH);
         if (!engine::Resources::Resolve(kRedWhiteTexture, engine::Texture::kExtensions))
             GTEST_SKIP() << "the ball textures come from the asset generator, not built here";
-    }
-    void TearDown() override {
-        if (loop) loop->Shutdown();
-        loop.reset();
-    }
-
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            loop->Frame(1.0f / 60);
-            loop->Present();
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& pred, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            Frame();
-        }
-        return pred();
     }
     static FE* Fe() {
         engine::GameObject* o = engine::GameObject::Find("FE");
@@ -205,9 +186,7 @@ protected:
         ASSERT_EQ(Fe()->screens().GetCurrentView(), Fe()->mainMenu()->GetViewPresenter());
     }
 
-    TempDir data;
     Options options;
-    std::unique_ptr<DesktopLoop> loop;
     int windowW = 640, windowH = 960;
     bool held = false;
 };

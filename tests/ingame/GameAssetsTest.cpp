@@ -142,6 +142,23 @@ TEST_F(GameAssetsTest, BackKey) {
     Check("rate prompt stays", {GAME_STATE::GAME_OVER, 0, rate()});
 }
 
+TEST_F(GameAssetsTest, ThePadsStartPausesAndResumesAndDoesNothingOverGameOver) {
+    auto start = [&] {
+        w->input().PressGamepad(engine::GamepadButton::Start);
+        w->Step();
+        w->input().ReleaseGamepad(engine::GamepadButton::Start);
+        w->Step();
+    };
+    ViewPresenter* hudView = &hud();
+    start();
+    Check("HUD pauses", {GAME_STATE::PAUSE, 0, &pause()});
+    start();
+    Check("pause resumes", {GAME_STATE::GAME, 1, hudView});
+    FinishGame(50);
+    start();
+    Check("game over stays", {GAME_STATE::GAME_OVER, 0, &gameOver()});
+}
+
 TEST_F(GameAssetsTest, BackKeyWhileTheNextGameLoadsIsIgnored) {
     FinishGame(50);
     Click(gameOver().RestartButton);
@@ -267,5 +284,100 @@ TEST_F(RatePromptTest, RateEndsThePromptsForGood) {
     WaitForLoad();
     EXPECT_TRUE(SceneLoaded("FE"));
 }
+
+}  // namespace
+
+namespace {
+
+// Which screen offers the prompt and which of its buttons leads there.
+struct LeaveCase {
+    const char* name;
+    bool fromPause;
+    enum { MainMenu, Restart, Prizes } button;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class RatePromptFreezesTest : public InGameTest, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    void BeforeFirstGame() override {
+        engine::Prefs::SetInt(GameFlow::RATE_GAME_NUMGAMES, 20);
+        engine::Prefs::DeleteKey(GameFlow::RATED_GAME_VERSION);
+        SetGamesPlayed(GetParam().fromPause ? 20 : 19);
+    }
+    // A finger swipe up the middle of the lane, as a player would throw.
+    void SwipeUp() {
+        w->input().MoveMouse({320, 120});
+        w->input().PressMouse();
+        w->Step();
+        for (int i = 1; i <= 6; ++i) {
+            w->input().MoveMouse({320, 120.0f + 60.0f * static_cast<float>(i)});
+            w->Step();
+        }
+        w->input().ReleaseMouse();
+        w->Step(30);
+    }
+};
+
+// The prompt over a finished or paused game leaves it frozen: the state and the stopped game time of
+// the screen that offered it stay, a swipe under it throws nothing, and closing it carries on.
+TEST_P(RatePromptFreezesTest, TheGameUnderThePromptStaysFrozen) {
+    const LeaveCase& c = GetParam();
+    GAME_STATE offeredFrom = GAME_STATE::GAME_OVER;
+    ViewPresenter* screen = nullptr;
+    if (c.fromPause) {
+        Click(hud().PauseButton);
+        offeredFrom = GAME_STATE::PAUSE;
+        screen = &pause();
+    } else {
+        FinishGame(40);
+        screen = &gameOver();
+    }
+    ASSERT_TRUE(GameController::ShouldShowRateGame());
+    int ballsLeft = rack()->GetNumBallsLeft();
+    ASSERT_GT(ballsLeft, 0) << "a throw would be possible if the table took it";
+
+    auto* buttons = c.fromPause ? &pause() : nullptr;
+    ButtonViewPresenter* press = c.button == LeaveCase::MainMenu
+                                     ? (buttons ? buttons->MainMenuButton : gameOver().MainMenuButton)
+                                 : c.button == LeaveCase::Restart
+                                     ? (buttons ? buttons->RestartButton : gameOver().RestartButton)
+                                     : pause().PrizesButton;
+    Click(press);
+    ASSERT_EQ(host().GetCurrentView(), rate());
+    EXPECT_TRUE(rate()->IsVisible());
+    EXPECT_FALSE(screen->IsVisible());
+    EXPECT_EQ(GameStateManager::GetGameState(), offeredFrom);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+
+    SwipeUp();
+    EXPECT_EQ(rack()->GetNumBallsLeft(), ballsLeft) << "a throw under the prompt was taken";
+    EXPECT_EQ(GameStateManager::GetGameState(), offeredFrom);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+
+    Click(rate()->NoButton);
+    if (c.button == LeaveCase::Restart) {
+        EXPECT_EQ(host().ViewDepth(), 1u) << "the HUD alone is left for the next game";
+        WaitForLoad();
+        EXPECT_EQ(GameStateManager::GetGameState(), GAME_STATE::GAME);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+        EXPECT_EQ(host().GetCurrentView(), &hud());
+        EXPECT_EQ(rack()->GetNumBallsLeft(), rack()->totalBalls);
+    } else {
+        EXPECT_EQ(host().ViewDepth(), 0u) << "leaving empties the in-game stack";
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+        WaitForLoad();
+        EXPECT_TRUE(SceneLoaded("FE"));
+        EXPECT_FALSE(SceneLoaded("Game"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RatePromptFreezesTest,
+                         ::testing::Values(LeaveCase{"GameOverMainMenu", false, LeaveCase::MainMenu},
+                                           LeaveCase{"GameOverRestart", false, LeaveCase::Restart},
+                                           LeaveCase{"PauseMainMenu", true, LeaveCase::MainMenu},
+                                           LeaveCase{"PauseRestart", true, LeaveCase::Restart},
+                                           LeaveCase{"PausePrizes", true, LeaveCase::Prizes}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

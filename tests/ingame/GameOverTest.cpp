@@ -149,6 +149,7 @@ TEST_F(MilestoneGameOverTest, FilledBehindTheRewardScreen) {
     EXPECT_EQ(Text(gameOver().TotalTicketsDataText), "160");
 
     Click(gp().ResumeButton);
+    WaitForCountUp();
     EXPECT_EQ(GameStateManager::GetGameState(), GAME_STATE::GAME_OVER);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     EXPECT_EQ(host().GetCurrentView(), &gameOver());
@@ -190,5 +191,78 @@ TEST_F(GameOverTest, CurrencyBarShowsTheTotalAndIgnoresPresses) {
     bar->UnloadAssets();
     EXPECT_EQ(AdInterstitial::instance->VideoRewarded.count(), rewardSubscribers - 1);
 }
+
+}  // namespace
+
+namespace {
+
+// The numbers count up from zero; a game that beats the high score shows the ribbon once its score
+// has passed the old best, with the high score counting along; any other game never shows it.
+struct CountCase {
+    const char* name;
+    int score;
+    bool newHighScore;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+class GameOverCountUpTest : public GameOverTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(GameOverCountUpTest, NumbersCountUpAndTheRibbonMarksANewBest) {
+    const CountCase& c = GetParam();
+    BallManager* b = rack();
+    ASSERT_NE(b, nullptr);
+    ScoreManager::AddScore(c.score);
+    b->numBallsRegistered = b->totalBalls - 1;
+    b->StartRoutine(b->RegisterScore());
+    ASSERT_TRUE(w->StepUntil([] { return GameStateManager::GetGameState() == GAME_STATE::GAME_OVER; }, 600));
+    GameOverViewPresenter& g = gameOver();
+    ASSERT_NE(g.NewHighScoreImage, nullptr) << "the shipped panel has the ribbon";
+    auto number = [&](LabelViewPresenter* l) {
+        std::string t = l->GetText(), digits;
+        for (char ch : t)
+            if (ch >= '0' && ch <= '9') digits += ch;
+        return digits.empty() ? -1 : std::stoi(digits);
+    };
+    const int finalTickets = ScoreManager::GetFinalGameTickets(), total = ScoreManager::GetTickets();
+
+    int lastScore = -1, lastHigh = -1;
+    bool ribbonSeen = false, ribbonBeforeBest = false, counted = false;
+    for (int frame = 0; frame < 200 && GameOverController::instance()->IsCountingUp(); ++frame) {
+        w->Step();
+        int score = number(g.ScoreDataText), high = number(g.HighScoreDataText);
+        EXPECT_GE(score, lastScore) << "the score only counts up";
+        EXPECT_GE(high, lastHigh) << "the high score only counts up";
+        EXPECT_GE(high, 300) << "never below the old best";
+        int tickets = number(g.TicketsDataText);
+        EXPECT_EQ(number(g.TotalTicketsDataText), total - finalTickets + tickets) << "the total counts with the tickets";
+        if (score > 0 && score < c.score) counted = true;
+        if (g.NewHighScoreImage->IsVisible()) {
+            ribbonSeen = true;
+            if (score <= 300) ribbonBeforeBest = true;
+        }
+        lastScore = score;
+        lastHigh = high;
+    }
+    EXPECT_FALSE(GameOverController::instance()->IsCountingUp());
+    EXPECT_TRUE(counted || c.score == 0) << "the score showed values between 0 and its final one";
+    EXPECT_EQ(g.ScoreDataText->GetText(), FormatN0(c.score));
+    EXPECT_EQ(g.HighScoreDataText->GetText(), FormatN0(std::max(300, c.score)));
+    EXPECT_EQ(g.TicketsDataText->GetText(), "= " + FormatN0(finalTickets));
+    EXPECT_EQ(g.TotalTicketsDataText->GetText(), FormatN0(total));
+    EXPECT_EQ(ribbonSeen, c.newHighScore);
+    EXPECT_EQ(g.NewHighScoreImage->IsVisible(), c.newHighScore);
+    EXPECT_FALSE(ribbonBeforeBest) << "the ribbon waits for the score to pass the old best";
+
+    // The next game starts without it.
+    Click(g.RestartButton);
+    WaitForLoad();
+    EXPECT_FALSE(g.NewHighScoreImage->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameOverCountUpTest,
+                         ::testing::Values(CountCase{"NewBest", 2480, true}, CountCase{"BelowTheBest", 240, false},
+                                           CountCase{"EqualToTheBest", 300, false}, CountCase{"Zero", 0, false}),
+                         [](const ::testing::TestParamInfo<CountCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -162,6 +162,17 @@ protected:
             },
             600));
         w->Step();
+        WaitForCountUp();
+    }
+    // The game-over numbers count up to their final values over a second or so of real time.
+    void WaitForCountUp() {
+        ASSERT_TRUE(w->StepUntil(
+            [] {
+                GameOverController* g = GameOverController::instance();
+                return !g || !g->GetGameOverViewPresenter() || !g->GetGameOverViewPresenter()->IsVisible() ||
+                       !g->IsCountingUp();
+            },
+            300));
     }
 
     TempDir data_;

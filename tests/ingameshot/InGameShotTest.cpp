@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "WindowTest.h"
 #include "app/GameAssets.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -32,16 +33,12 @@ constexpr int kWidth = 640, kHeight = 960;
 // Long frames: ten physics steps each, so a whole game needs few pictures.
 constexpr float kFrameTime = 0.05f;
 
-GAME_STATE State() { return GameStateManager::GetGameState(); }
+using pellark::test::Host;
+using pellark::test::State;
 
 BallManager* Rack() {
     engine::GameObject* o = engine::GameObject::Find("BallManager");
     return o ? o->GetComponent<BallManager>() : nullptr;
-}
-
-GameAssets* Host() {
-    engine::GameObject* o = engine::GameObject::Find("GameAssets");
-    return o ? o->GetComponent<GameAssets>() : nullptr;
 }
 
 // A widget's rectangle in window pixels, top left at (0, 0).
@@ -171,6 +168,8 @@ TEST_F(InGameShotTest, AutoplayedGameEndsOnTheGameOverScreenAndRestarts) {
     GameOverViewPresenter* g = GameOverController::instance()->GetGameOverViewPresenter();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(Host()->GetCurrentView(), g);
+    // The numbers count up to their final values first (real time, about a second).
+    ASSERT_TRUE(RunUntil([] { return !GameOverController::instance()->IsCountingUp(); }, 200));
 
     std::filesystem::path shot = data.path() / "gameover.png";
     ASSERT_TRUE(loop->Frame(kFrameTime));

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -25,6 +27,19 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The copies of unreadable save text kept in `folder`, by name.
+inline std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().find("-damaged-") != std::string::npos) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+inline void RemoveDamagedCopies(const std::filesystem::path& folder) {
+    for (const std::filesystem::path& copy : DamagedCopies(folder)) std::filesystem::remove(copy);
 }
 
 inline std::string DefaultDocumentText() {

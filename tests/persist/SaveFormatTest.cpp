@@ -136,12 +136,12 @@ TEST_F(SaveDocumentTest, ReadsTheRecordLeniently) {
     // White space round numbers and flags, flags in any case, a declaration naming another encoding.
     auto doc = Doc("<?xml version=\"1.0\" encoding=\"utf-16\"?><Data><Items>"
                    "<Item id=\"Ball-Zebra\"> true </Item><Item id=\"Prize-x\">FALSE</Item></Items>" +
-                   Stats(" 12 ", "\n+7\t", "-3") + "<PrimaryAccount>p\xC3\xA4</PrimaryAccount></Data>");
+                   Stats(" 12 ", "\n+7\t", "3") + "<PrimaryAccount>p\xC3\xA4</PrimaryAccount></Data>");
     GameDataVO vo;
     vo.AddItem("Table-Pirate", true);
     vo.accountCreationDate = DateTime(5, DateTimeKind::Utc);
     ASSERT_TRUE(SaveDocument::FillGameData(doc, vo));
-    EXPECT_EQ(vo.stats, (StatVO{12, 7, -3}));
+    EXPECT_EQ(vo.stats, (StatVO{12, 7, 3}));
     EXPECT_EQ(vo.primaryAccount, "p\xC3\xA4");
     EXPECT_TRUE(vo.GetItemState("Ball-Zebra"));
     EXPECT_FALSE(vo.GetItemState("Prize-x"));
@@ -158,7 +158,6 @@ TEST_F(SaveDocumentTest, ABadDocumentLeavesTheRecordUntouched) {
         "<Data>" + Stats("1", "2", "3") + item + "</Data>",                              // no PrimaryAccount
         "<Other>" + account + Stats("1", "2", "3") + "</Other>",                         // wrong root
         "<Data>" + account + Stats("1x", "2", "3") + "</Data>",
-        "<Data>" + account + Stats("2147483648", "2", "3") + "</Data>",                   // past int32
         "<Data>" + account + Stats("", "2", "3") + "</Data>",
         "<Data>" + account + Stats("+-1", "2", "3") + "</Data>",
         "<Data>" + account + Stats("1", "2", "3") + "<CreationDate>soon</CreationDate></Data>",
@@ -182,13 +181,46 @@ TEST_F(SaveDocumentTest, ABadDocumentLeavesTheRecordUntouched) {
     EXPECT_FALSE(SaveDocument::Parse("plain words").has_value());
 }
 
+// A count edited past what the counters hold, or below zero, loads at the nearest end of the range
+// instead of throwing the whole record away; the report names what was changed.
+TEST_F(SaveDocumentTest, CountersOutOfRangeLoadAtTheNearestEndAndAreReported) {
+    constexpr int32_t kMax = 2147483647;
+    struct Case {
+        const char* text;
+        int32_t value;
+        bool clamped;
+    } cases[] = {
+        {"2147483647", kMax, false},  {"2147483648", kMax, true},     {"99999999999", kMax, true},
+        {"99999999999999999999999", kMax, true}, {" +4294967296 ", kMax, true}, {"0", 0, false},
+        {"-0", 0, false},             {"-1", 0, true},                {"-2147483648", 0, true},
+        {"-99999999999999999999999", 0, true},
+    };
+    for (const Case& c : cases) {
+        for (int field = 0; field < 3; ++field) {
+            const char* v[] = {"1", "1", "1"};
+            v[field] = c.text;
+            auto doc = Doc("<Data><PrimaryAccount/>" + Stats(v[0], v[1], v[2]) + "</Data>");
+            GameDataVO vo;
+            SaveDocument::FillReport report;
+            ASSERT_TRUE(SaveDocument::FillGameData(doc, vo, &report)) << c.text;
+            int32_t got[] = {vo.stats.tickets, vo.stats.gamesplayed, vo.stats.highscore};
+            EXPECT_EQ(got[field], c.value) << c.text << " in field " << field;
+            EXPECT_EQ(got[(field + 1) % 3], 1) << c.text;
+            ASSERT_EQ(report.clamped.size(), c.clamped ? 1u : 0u) << c.text;
+            if (c.clamped) {
+                EXPECT_NE(report.clamped[0].find(c.text), std::string::npos) << report.clamped[0];
+            }
+        }
+    }
+}
+
 TEST_F(SaveDocumentTest, WritesOnlyTheTemplatesItemsWithoutIndentation) {
     auto templ = Doc("<Data>\n  <PrimaryAccount/>\n  <CreationDate>0</CreationDate>\n  " + Stats("0", "0", "0") +
                      "\n  <Items>\n    <Item id=\"Ball-Zebra\">False</Item>\n    <Item id=\"Ball-Bling\">True</Item>"
                      "\n  </Items>\n</Data>");
     GameDataVO vo;
     vo.primaryAccount = "a&b<c>\"d\" \xC3\xA4";
-    vo.stats = StatVO{1, 2, -2147483647 - 1};
+    vo.stats = StatVO{1, 2, 2147483647};
     vo.AddItem("Ball-Zebra", true);
     vo.AddItem("Ball-NotInTemplate", true);
     ASSERT_TRUE(SaveDocument::FillXml(vo, templ));

@@ -3,7 +3,9 @@
 #include "SaveFileFixture.h"
 #include "ScopedTimeZone.h"
 #include "app/ScoreManager.h"
+#include "engine/core/Log.h"
 #include "persist/SaveDocument.h"
+#include "platform/FakeNativeSide.h"
 #include "prizes/PrizeInfo.h"
 
 namespace pellark {
@@ -74,11 +76,12 @@ TEST_F(SaveLoadManagerTest, AGivenDocumentIsSavedAsItStands) {
     EXPECT_EQ(save->gameData.stats, (StatVO{5, 6, 7}));
 }
 
-TEST_F(SaveLoadManagerTest, ABadFileFallsBackToTheDefaultDocumentAndIsLeftAlone) {
+TEST_F(SaveLoadManagerTest, ABadFileFallsBackToTheDefaultDocumentAndIsKeptAside) {
     auto encrypt = [](const std::string& xml) { return std::string(BOM) + SaveLoadManager::Encrypt(xml); };
     std::string blocks = SaveLoadManager::Encrypt(std::string(16, 'x'));
     std::string badPadding = blocks.substr(0, 22) + "==";  // the first block alone: no padding to check
     ASSERT_FALSE(SaveLoadManager::Decrypt(badPadding).has_value());
+    const std::string stats = "<Stats><Tickets>9</Tickets><GamesPlayed>1</GamesPlayed><HighScore>1</HighScore></Stats>";
     struct Case {
         const char* what;
         std::optional<std::string> file;
@@ -92,21 +95,38 @@ TEST_F(SaveLoadManagerTest, ABadFileFallsBackToTheDefaultDocumentAndIsLeftAlone)
         {"element missing", encrypt("<Data><PrimaryAccount/><Stats><Tickets>900</Tickets></Stats></Data>")},
         {"bad number", encrypt("<Data><PrimaryAccount/><Stats><Tickets>9OO</Tickets><GamesPlayed>1</GamesPlayed>"
                                "<HighScore>1</HighScore></Stats></Data>")},
+        {"bad flag", encrypt("<Data><PrimaryAccount/>" + stats + "<Items><Item id=\"Ball-Zebra\">yes</Item></Items></Data>")},
+        {"bad date", encrypt("<Data><PrimaryAccount/><CreationDate>abc</CreationDate>" + stats + "</Data>")},
     };
     const std::string defaultText = test::DefaultDocumentText();
     ASSERT_FALSE(defaultText.empty());
     for (const Case& c : cases) {
+        test::RemoveDamagedCopies(world.dataDir());
         std::filesystem::remove(DataFile());
         if (c.file) WriteBytes(DataFile(), *c.file);
         save->gameData.stats = StatVO{900, 900, 900};
         save->gameData.AddItem("Ball-Classic", false);
+        std::vector<std::string> warnings;
+        engine::ScopedLogSink sink([&](const engine::LogRecord& r) {
+            if (r.level >= engine::LogLevel::Warning) warnings.emplace_back(r.message);
+        });
         EXPECT_EQ(save->LoadData(), defaultText) << c.what;
         EXPECT_EQ(save->gameData.stats, StatVO{}) << c.what;
         EXPECT_TRUE(save->gameData.GetItemState("Ball-Classic")) << c.what;
-        EXPECT_EQ(std::filesystem::exists(DataFile()), c.file.has_value()) << c.what;
-        if (c.file) {
-            EXPECT_EQ(ReadBytes(DataFile()), *c.file) << c.what;
+        std::vector<std::filesystem::path> copies = test::DamagedCopies(world.dataDir());
+        if (!c.file) {
+            EXPECT_TRUE(copies.empty()) << c.what;
+            EXPECT_TRUE(warnings.empty()) << c.what;
+            continue;
         }
+        // The bad file is no longer where the next save writes, but beside it, byte for byte.
+        EXPECT_FALSE(std::filesystem::exists(DataFile())) << c.what;
+        ASSERT_EQ(copies.size(), 1u) << c.what;
+        EXPECT_EQ(ReadBytes(copies[0]), *c.file) << c.what;
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_NE(warnings[0].find(copies[0].string()), std::string::npos) << warnings[0];
+        ASSERT_TRUE(save->SaveData("").has_value());
+        EXPECT_EQ(ReadBytes(copies[0]), *c.file) << c.what << ": the save wrote over the copy";
     }
 }
 
@@ -126,23 +146,69 @@ TEST_F(SaveLoadManagerTest, AnIdOutsideTheDefaultDocumentLastsOnlyForTheRun) {
 }
 
 TEST_F(SaveLoadManagerTest, AFailedWriteIsReportedAndKeepsTheRecordAndTheOldFile) {
+    auto native = std::make_unique<platform::FakeNativeSide>();
+    platform::FakeNativeSide* alerts = native.get();
+    platform::NativeSide::Install(std::move(native));
     save->gameData.stats.tickets = 10;
     std::optional<std::string> first = save->SaveData("");
     ASSERT_TRUE(first.has_value());
 
-    // A folder in the way of the temporary file makes the write fail however privileged the test runs.
-    std::filesystem::create_directory(DataFile().string() + ".tmp");
+    // The data file replaced by a folder makes every write fail, however privileged the test runs.
+    std::filesystem::path kept = world.dataDir() / "kept.txt";
+    std::filesystem::rename(DataFile(), kept);
+    std::filesystem::create_directory(DataFile());
+    int errors = 0;
+    engine::ScopedLogSink sink([&](const engine::LogRecord& r) {
+        if (r.level == engine::LogLevel::Error && std::string_view(r.message).find(DataFile().string()) != std::string_view::npos)
+            ++errors;
+    });
     save->gameData.stats.tickets = 20;
-    EXPECT_FALSE(save->SaveData("").has_value());
+    for (int i = 1; i <= SaveLoadManager::kFailedSavesBeforeTelling + 1; ++i) {
+        EXPECT_FALSE(save->SaveData("").has_value());
+        EXPECT_EQ(save->failedSaves(), i);
+        // The player hears of it once, when it has failed often enough not to be a passing hiccup.
+        EXPECT_EQ(alerts->CallsOf(platform::NativeSide::SHOW_ALERT).size(),
+                  i >= SaveLoadManager::kFailedSavesBeforeTelling ? 1u : 0u);
+    }
+    EXPECT_EQ(errors, SaveLoadManager::kFailedSavesBeforeTelling + 1) << "every failed save is logged with the file";
     EXPECT_FALSE(save->SaveEncryptedData(*first).has_value());
     EXPECT_EQ(save->gameData.stats.tickets, 20);
-    EXPECT_EQ(ReadBytes(DataFile()), BOM + *first);
+    EXPECT_TRUE(test::DamagedCopies(world.dataDir()).empty());
 
-    std::filesystem::remove(DataFile().string() + ".tmp");
+    std::filesystem::remove(DataFile());
     ASSERT_TRUE(save->SaveData("").has_value());
+    EXPECT_EQ(save->failedSaves(), 0);
     save->gameData = GameDataVO();
     save->LoadData();
     EXPECT_EQ(save->gameData.stats.tickets, 20);
+    platform::NativeSide::Install(nullptr);
+}
+
+TEST_F(SaveLoadManagerTest, ABrokenCloudCopyIsDroppedAndKeptNeverWrittenOverTheLocalFile) {
+    auto native = std::make_unique<platform::FakeNativeSide>();
+    platform::FakeNativeSide* alerts = native.get();
+    platform::NativeSide::Install(std::move(native));
+    save->gameData.stats.tickets = 33;
+    std::optional<std::string> local = save->SaveData("");
+    ASSERT_TRUE(local.has_value());
+    const std::string broken[] = {
+        "not Base64 at all!",
+        SaveLoadManager::Encrypt("<Data><PrimaryAccount/><Stats><Tickets>1</Tickets></Stats></Data>"),
+    };
+    for (const std::string& cloud : broken) {
+        test::RemoveDamagedCopies(world.dataDir());
+        EXPECT_FALSE(save->SaveEncryptedData(cloud).has_value()) << cloud;
+        EXPECT_EQ(ReadBytes(DataFile()), BOM + *local) << cloud;
+        std::vector<std::filesystem::path> copies = test::DamagedCopies(world.dataDir());
+        ASSERT_EQ(copies.size(), 1u) << cloud;
+        EXPECT_EQ(copies[0].filename().string().rfind("cloud-damaged-", 0), 0u) << copies[0];
+        EXPECT_EQ(ReadBytes(copies[0]), cloud);
+        auto told = alerts->CallsOf(platform::NativeSide::SHOW_ALERT);
+        ASSERT_FALSE(told.empty());
+        EXPECT_NE(told.back().args.at(1).find(copies[0].string()), std::string::npos) << told.back().args.at(1);
+    }
+    EXPECT_EQ(save->failedSaves(), 0) << "a dropped cloud copy is not a failed save";
+    platform::NativeSide::Install(nullptr);
 }
 
 TEST_F(SaveLoadManagerTest, CloudTextIsStoredUnchangedAndLoads) {

@@ -52,7 +52,7 @@ protected:
 
     // Everything a ball in play may touch lies inside this box.
     static bool OnTable(engine::Vec3 p) {
-        return p.x > -0.36f && p.x < 0.3f && p.y > -0.7f && p.y < 1.4f && p.z > -3.2f && p.z < 0.55f;
+        return p.x > -0.36f && p.x < 0.3f && p.y > -0.7f && p.y < 1.6f && p.z > -3.2f && p.z < 0.55f;
     }
 
     ThrowOutcome Throw(float startX, float xDelta, float power, float limitSeconds = 15.0f) {

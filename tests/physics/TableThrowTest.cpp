@@ -21,7 +21,7 @@ const Reference kReferences[] = {
     {"from the left across to the right corner", 0.09f, -0.067f, 0.72f, 100},
     {"from the middle to the right corner", 0.0f, -0.05f, 0.72f, 100},
     {"from the middle to the left corner", 0.0f, 0.05f, 0.72f, 100},
-    {"key W", 0.0f, 0.0f, 0.69f, 40},
+    {"key W", 0.0f, 0.0f, 0.69f, 50},
     {"key Q", -0.13f, 0.078f, 0.71f, 100},
     {"key E", 0.13f, -0.078f, 0.71f, 100},
     {"key S", 0.0f, 0.0f, 0.63f, 30},

@@ -97,7 +97,7 @@ protected:
         NativeMessageQueue::Main().Clear();
         EXPECT_TRUE(world.Boot());
         world.world().GetSystem<NativeMessagePump>();
-        Attach(engine::GameObject::Create(NativeMessage::NATIVE_HANDLER),
+        Attach(engine::GameObject::Find(NativeMessage::NATIVE_HANDLER),
                {NativeMessage::VIDEO_REWARD, NativeMessage::FACEBOOK_LOGIN, NativeMessage::GOOGLE_PLAY_CLOUD_LOAD});
         Attach(engine::GameObject::Find(NativeMessage::GAME_ENGINE),
                {NativeMessage::CLOSE_APPLICATION, NativeMessage::ON_GOOGLE_PLAY_SIGNED_IN});

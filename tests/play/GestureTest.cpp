@@ -81,7 +81,7 @@ TEST_F(Gesture, SlowSwipeIsThrownOnLengthAndSensitivity) {
 }
 
 TEST_F(Gesture, QuickSwipeEarnsSpeedCreditAndIsHeldToFullStrength) {
-    Ball* ball = Swipe(100, 420, 0.05f);
+    Ball* ball = Swipe(60, 900, 0.05f);
     EXPECT_NEAR(Strength(ball), 1.0f, 1e-3f);
 }
 

@@ -16,7 +16,7 @@ TEST_F(Rack, WaitingBallsLieBesideTheLaneAndAllCountAsLeft) {
     }
 }
 
-TEST_F(Rack, StartPositionIsClampedToTheLaneAndTheBallWaitsAtTheOrigin) {
+TEST_F(Rack, StartPositionIsClampedToTheLaneAndTheBallWaitsOnTheThrowingLine) {
     struct Case {
         float asked, start;
     } cases[] = {{0.5f, 0.17f}, {-0.5f, -0.17f}, {0.1f, 0.1f}, {0.0f, 0.0f}};
@@ -25,7 +25,7 @@ TEST_F(Rack, StartPositionIsClampedToTheLaneAndTheBallWaitsAtTheOrigin) {
         EXPECT_FLOAT_EQ(rack->GetBallStartPosition(), c.start);
         EXPECT_EQ(rack->currentBallIndex, 0);
         engine::Vec3 p = rack->balls[0]->GetPosition();
-        EXPECT_EQ(p, (engine::Vec3{0, 0, 0}));
+        EXPECT_EQ(p, (engine::Vec3{c.start, 0.38f, 0})) << "under the finger, where it will be thrown from";
     }
 }
 

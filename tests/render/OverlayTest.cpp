@@ -103,8 +103,10 @@ TEST_F(OverlayTest, TexturedQuadsShowThePartOfTheTextureAsked) {
     Frame();
     engine::Resources::SetRoots(roots);
     EXPECT_TRUE(Near(AtTopLeft(50, 50), {0, 0, 1}));
+    // A missing picture is drawn as the magenta-and-black stand-in, so the gap shows.
     EXPECT_FALSE(Near(AtTopLeft(250, 50), {1, 1, 1}));
-    EXPECT_EQ(renderer().stats().quads2D, 1);
+    EXPECT_TRUE(Near(AtTopLeft(200 + 6, 6), {1, 0, 1}) || Near(AtTopLeft(200 + 6, 6), {0, 0, 0}));
+    EXPECT_EQ(renderer().stats().quads2D, 2);
 }
 
 TEST_F(OverlayTest, TextIsDrawnInsideItsRectangleByItsAlignment) {

@@ -183,10 +183,11 @@ TEST_F(SpriteTest, ShowsTheFramePlayedTintedAndFacingTheCameraWhenAsked) {
         EXPECT_TRUE(Near(AtWorld({0, 0.1f, 0}), c.expected));
         EXPECT_EQ(renderer().stats().sprites, 1);
     }
+    // A missing picture shows as the stand-in rather than leaving a hole.
     sprite->texturePath = "no/such/picture";
     Frame();
-    EXPECT_EQ(renderer().stats().sprites, 0);
-    EXPECT_TRUE(Near(AtWorld({0, 0.1f, 0}), kBackground));
+    EXPECT_EQ(renderer().stats().sprites, 1);
+    EXPECT_FALSE(Near(AtWorld({0, 0.1f, 0}), kBackground));
 }
 
 // Hands the renderer a fixed set of particles and a trail, as the effect components do.

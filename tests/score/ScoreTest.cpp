@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/GameStateManager.h"
 #include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
@@ -104,4 +106,47 @@ TEST_F(ScoreTest, AScoreboardOfAnUnloadedGameIsFoundAgainInTheNext) {
     SetUp();
     ScoreManager::AddScore(50);
     EXPECT_EQ(Shown("Score/TensDigit"), 5);
+}
+
+namespace {
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+}  // namespace
+
+// The counters stop at the ends of an int; none of them wraps round to the other sign.
+TEST_F(ScoreTest, CountersStopAtTheLimitsOfAnInt) {
+    struct Case {
+        const char* what;
+        int start;
+        int add;
+        int expected;
+    } tickets[] = {
+        {"one past the top", kMax, 1, kMax},       {"far past the top", kMax - 5, kMax, kMax},
+        {"up to the top", kMax - 5, 5, kMax},      {"below the bottom", kMin, -1, kMin},
+        {"far below", kMin + 3, kMin, kMin},       {"spending from the top", kMax, -10, kMax - 10},
+    };
+    for (const Case& c : tickets) {
+        ScoreManager::SetTickets(c.start);
+        ScoreManager::AddTickets(c.add);
+        EXPECT_EQ(ScoreManager::GetTickets(), c.expected) << c.what;
+    }
+    ScoreManager::ResetScore();
+    ScoreManager::AddCurrentGameTickets(kMax - 1);
+    ScoreManager::AddCurrentGameTickets(10);
+    EXPECT_EQ(ScoreManager::GetCurrentGameTickets(), kMax);
+
+    ScoreManager::SetGamesPlayed(kMax - 1);
+    ScoreManager::AddGamesPlayed();
+    ScoreManager::AddGamesPlayed();
+    EXPECT_EQ(ScoreManager::GetGamesPlayed(), kMax);
+
+    // The score at its top with the multiplier at 9: the product itself would not fit an int.
+    ScoreManager::ResetScore();
+    for (int i = 0; i < 8; ++i) ScoreManager::AddMultiplier();
+    ScoreManager::SetHighScore(0);
+    ScoreManager::AddScore(kMax / 9 + 1);
+    EXPECT_EQ(ScoreManager::GetScore(), kMax);
+    ScoreManager::AddScore(100);
+    EXPECT_EQ(ScoreManager::GetScore(), kMax);
+    EXPECT_EQ(ScoreManager::GetHighScore(), kMax) << "the high score follows the score to the top";
 }

@@ -13,5 +13,6 @@ void AddLightMaps(Jobs& jobs);      // LightMaps.cpp
 void AddIcons(Jobs& jobs);          // Icons.cpp
 void AddSprites(Jobs& jobs);        // Sprites.cpp
 void AddSounds(Jobs& jobs);         // Sounds.cpp
+void AddUiSprites(Jobs& jobs);      // UiSprites.cpp
 
 }  // namespace assetgen

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     assetgen::AddIcons(jobs);
     assetgen::AddSprites(jobs);
     assetgen::AddSounds(jobs);
+    assetgen::AddUiSprites(jobs);
 
     assetgen::Output out(argv[1]);
     jobs.Run(out, std::thread::hardware_concurrency());

@@ -17,7 +17,10 @@ lane_y_at = lambda z: lane_y0 + (-z) * math.tan(th)
 ramp_y0 = lane_y_at(RAMP_Z0)
 ra = math.radians(P['rampAngle'])
 ramp_y1 = ramp_y0 + (RAMP_Z0 - RAMP_Z1) * math.tan(ra)
-BB_Z0, BB_Z1 = -2.05, -3.1
+BB_Z0, BB_Z1 = -2.05, -3.0
+# Above the plate's top edge a slot catches every throw too strong for the top row (0 points), so the
+# top holes need a measured throw instead of a hard one.
+SLOT_Z1 = -3.13
 bb_y0 = P['backboardBottom']
 ba = math.radians(P['backboardAngle'])
 bb_y1 = bb_y0 + (BB_Z0 - BB_Z1) * math.tan(ba)
@@ -74,7 +77,8 @@ T.append(slab("Lane", 0.2, lane_y_at(0.2), -1.6, lane_y_at(-1.6), -LANE_HALF, LA
 T.append(slab("Ramp", RAMP_Z0 + 0.03, ramp_y0 - 0.03 * math.tan(ra), RAMP_Z1, ramp_y1, -LANE_HALF, LANE_HALF, 0.12,
               tag="Pellark", material={"friction": 0, "bounciness": 0}))
 # Lane banks and the bank at the player's end.
-wall_top = 0.8
+# Low enough that the camera sees over the banks to the throwing line and the ball in hand.
+wall_top = 0.46
 T.append(box("AlleyWallLeft", (-LANE_HALF - 0.0095, 0.2, -1.6), (-LANE_HALF, wall_top, 0.49), "Materials/Wall", "AlleyWall", material=wall))
 T.append(box("AlleyWallRight", (LANE_HALF, 0.2, -1.6), (LANE_HALF + 0.04, wall_top, 0.49), "Materials/Wall", "AlleyWall", material=wall))
 T.append(box("FrontBank", (-LANE_HALF, -0.05, 0.45), (LANE_HALF, wall_top, 0.49), "Materials/Wall", "AlleyWall", material=wall))
@@ -83,11 +87,25 @@ T.append(box("ReturnGutter", (-LANE_HALF, -0.05, 0.2), (LANE_HALF, 0.0, 0.45), "
 T.append(box("ReturnZone", (-LANE_HALF, 0.0, 0.21), (LANE_HALF, lane_y_at(0.2) - 0.05, 0.45), None, trigger=True,
              comps=[{"type": "Hole", "points": -2, "index": -1}]))
 # Guards around the flight over the ramp and the backboard, with a lid no throw reaches.
-top = 1.3
-T.append(box("GuardLeft", (-LANE_HALF - 0.0095, 0.1, -3.15), (-LANE_HALF, top, -1.55), "Materials/Wall", "Guard", material=wall))
-T.append(box("GuardRight", (LANE_HALF, 0.1, -3.15), (LANE_HALF + 0.04, top, -1.55), "Materials/Wall", "Guard", material=wall))
-T.append(box("GuardLid", (-LANE_HALF - 0.0095, top, -3.15), (LANE_HALF + 0.04, top + 0.03, -1.4), None, "Guard", material=wall))
-T.append(box("BackRubber", (-LANE_HALF, bb_y1 - 0.1, -3.15), (LANE_HALF, top, BB_Z1), "Materials/Rubber", "Rubber", material=rubber))
+top = 1.5
+T.append(box("GuardLeft", (-LANE_HALF - 0.0095, 0.1, SLOT_Z1 - 0.05), (-LANE_HALF, top, -1.55), "Materials/Wall", "Guard", material=wall))
+T.append(box("GuardRight", (LANE_HALF, 0.1, SLOT_Z1 - 0.05), (LANE_HALF + 0.04, top, -1.55), "Materials/Wall", "Guard", material=wall))
+T.append(box("GuardLid", (-LANE_HALF - 0.0095, top, SLOT_Z1 - 0.05), (LANE_HALF + 0.04, top + 0.03, -1.4), None, "Guard", material=wall))
+T.append(box("BackRubber", (-LANE_HALF, bb_y1 - 0.2, SLOT_Z1 - 0.05), (LANE_HALF, top, SLOT_Z1), "Materials/Rubber", "Rubber", material=rubber))
+T.append(box("SlotFloor", (-LANE_HALF, bb_y1 - 0.34, SLOT_Z1), (LANE_HALF, bb_y1 - 0.3, BB_Z1 + 0.02), "Materials/Table", material=wood))
+# The slot's front lip falls away steeply and holds nothing: a ball that reaches the board's top edge
+# cannot come to rest there, wedged against a guard, but drops into the slot.
+T.append(slab("SlotLip", BB_Z1 + 0.002, bb_y1 - 0.002, BB_Z1 - 0.02, bb_y1 - 0.06, -LANE_HALF, LANE_HALF, 0.02,
+              mesh=False, material={"friction": 0, "bounciness": 0}))
+# In the top corners a rubber stop stands on the band: a throw across the lane slides up along the far
+# guard, meets it and drops back into the corner's 100 instead of the slot. A straight throw, which
+# keeps to at most 0.17 from the middle, passes it by.
+for side, name in ((1, "CornerStopLeft"), (-1, "CornerStopRight")):
+    x0, x1 = sorted((side * P['cornerStopX'], side * LANE_HALF))
+    T.append(box(name, (x0, bb_y1 - 0.2, SLOT_Z1), (x1, bb_y1 + 0.2, BB_Z1 + P['cornerStopDepth']), "Materials/Rubber",
+                 "Rubber", material=rubber))
+T.append(box("SlotZone", (-LANE_HALF, bb_y1 - 0.3, SLOT_Z1), (LANE_HALF, bb_y1 - 0.12, BB_Z1), None, trigger=True,
+             comps=[{"type": "Hole", "points": 0, "index": -1}]))
 # The pit between ramp and backboard: short throws and balls that miss every hole end there.
 pit_floor = 0.1
 T.append(box("PitBack", (-LANE_HALF, pit_floor - 0.04, BB_Z0 - 0.06), (LANE_HALF, bb_y0 - 0.01, BB_Z0 - 0.005), "Materials/Table", material=wood))
@@ -96,17 +114,39 @@ T.append(box("PitZone", (-LANE_HALF, pit_floor, BB_Z0 - 0.01), (LANE_HALF, pit_f
              comps=[{"type": "Hole", "points": 0, "index": -1}]))
 T.append(box("PitFront", (-LANE_HALF, pit_floor, RAMP_Z1 - 0.0), (LANE_HALF, ramp_y1 - 0.13, RAMP_Z1 + 0.05), "Materials/Table", material=wood))
 
-# The backboard: a plate with the holes, and the cups under them.
+# The backboard: a plate with the holes and the cups under them, and above the top row a plain band up
+# to the slot. Only that band is tagged "Backboard": the last ball keeps flying in slow motion while it
+# climbs the holes, and slow motion ends where it drops or once it has gone past them all.
 a = ba
 L = math.hypot(BB_Z0 - BB_Z1, bb_y1 - bb_y0)
 n = (0, math.cos(a), math.sin(a))
 holes = P['holes']
+band = P['backboardBand']
 plate_c = (0, (bb_y0 + bb_y1) / 2, (BB_Z0 + BB_Z1) / 2)
-plate = {"name": "Backboard", "tag": "Backboard", "position": vec(*plate_c), "rotation": vec(math.degrees(a), 0, 0),
-         "components": [{"type": "MeshFilter", "shape": "plate", "size": vec(2 * LANE_HALF, L),
-                         "holes": [vec(h['x'], h['z'], h['r']) for h in holes]},
+# Balls land on the apron below the first row: a box, since a mesh kicks a landing ball sideways
+# wherever it hits an edge between triangles. The board with the holes reaches from a little under the
+# band (so a ball crossing over meets no edge) down to a little under the apron.
+apron_top = max(h['z'] + h['r'] for h in holes) + 0.006
+apron_len = L / 2 - apron_top
+board_z0, board_z1 = -L / 2 + band - 0.03, apron_top + 0.01
+board_len = board_z1 - board_z0
+# The board's centre, along the plate from the plate's centre (plate z grows down the slope).
+board_off = (board_z0 + board_z1) / 2
+def plate_pt(x, y, z):
+    ca, sa = math.cos(a), math.sin(a)
+    return (plate_c[0] + x, plate_c[1] + y * ca - z * sa, plate_c[2] + y * sa + z * ca)
+board_mat = {"friction": P['surfaceFriction'], "bounciness": P['backboardBounce']}
+# Frictionless, like the ramp: a ball stopped on it slides back at once instead of being held.
+T.append({"name": "BackboardBand", "tag": "Backboard", "position": vec(*plate_pt(0, 0.0005, -L / 2 + band / 2)),
+          "rotation": vec(math.degrees(a), 0, 0),
+          "components": [{"type": "MeshFilter", "shape": "plate", "size": vec(2 * LANE_HALF, band), "holes": []},
+                         {"type": "MeshRenderer", "material": "Materials/TableBackboard"},
+                         {"type": "MeshCollider", "material": {"friction": 0, "bounciness": P['backboardBounce']}}]})
+plate = {"name": "Backboard", "position": vec(*plate_pt(0, 0, board_off)), "rotation": vec(math.degrees(a), 0, 0),
+         "components": [{"type": "MeshFilter", "shape": "plate", "size": vec(2 * LANE_HALF, board_len),
+                         "holes": []},
                         {"type": "MeshRenderer", "material": "Materials/TableBackboard"},
-                        {"type": "MeshCollider", "material": {"friction": P['surfaceFriction'], "bounciness": P['backboardBounce']}}],
+                        {"type": "MeshCollider", "material": board_mat}],
          "children": []}
 cup_depth = 0.2
 FX = P['effects']
@@ -115,23 +155,34 @@ def emitter(name, fx, position=(0, 0, 0), rotation=None, extra=None):
     if rotation is not None: o["rotation"] = vec(*rotation)
     if extra: o["components"][0].update(extra)
     return o
+def circles(h):
+    # A hole is one circle, or a slot: a row of overlapping circles across the plate at the "slot" xs.
+    return [(x, h['z'], h['r']) for x in h.get('slot', [h['x']])]
+plate["components"][0]["holes"] = [vec(c[0], c[1] - board_off, c[2]) for h in holes for c in circles(h)]
 for i, h in enumerate(holes):
-    kids = [{"name": "Rim", "position": vec(0, -0.031, 0),
+    cs = circles(h)
+    x0, x1 = min(c[0] for c in cs) - h['r'], max(c[0] for c in cs) + h['r']
+    cx = (x0 + x1) / 2
+    kids = [{"name": "Rim", "position": vec(c[0] - cx, -0.031, 0),
              "components": [{"type": "MeshFilter", "shape": "tube", "inner": r6(h['r']), "outer": r6(h['r'] + 0.008), "height": 0.1},
-                            {"type": "MeshRenderer", "material": "Materials/Rim"}]}]
+                            {"type": "MeshRenderer", "material": "Materials/Rim"}]} for c in cs[:1] if 'slot' not in h]
     # Bursts rise out of the hole (the emitters shoot along their local +z, turned to the plate's up).
     kids.append(emitter("StarParticles", FX['star'], (0, 0.09, 0), (-90, 0, 0)))
     if h['points'] >= 50:
         kids.append(emitter("HoopParticles_MRVA", FX['hoop'], (0, 0.09, 0), (-90, 0, 0), {"shapeRadius": r6(h['r'])}))
     plate["children"].append({
-        "name": "Hole%d_%d" % (h['points'], i), "position": vec(h['x'], -0.09, h['z']),
-        "components": [{"type": "BoxCollider", "isTrigger": True, "size": vec(1.9 * h['r'], 0.09, 1.9 * h['r'])},
+        "name": "Hole%d_%d" % (h['points'], i), "position": vec(cx, -0.065, h["z"] - board_off),
+        "components": [{"type": "BoxCollider", "isTrigger": True, "size": vec(x1 - x0 - 0.1 * h['r'], 0.09, 1.9 * h['r'])},
                        {"type": "Hole", "points": h['points'], "index": h['index']}],
         "children": kids})
+plate["children"].append({"name": "Apron", "position": vec(0, -0.02, apron_top + apron_len / 2 - board_off),
+    "components": [{"type": "MeshFilter", "shape": "box", "size": vec(2 * LANE_HALF, 0.04, apron_len)},
+                   {"type": "MeshRenderer", "material": "Materials/TableBackboard"},
+                   {"type": "BoxCollider", "size": vec(2 * LANE_HALF, 0.04, apron_len), "material": board_mat}]})
 plate["children"].append({"name": "Cups", "position": vec(0, -0.16, 0),
-    "components": [{"type": "MeshFilter", "shape": "box", "size": vec(2 * LANE_HALF, 0.04, L)},
+    "components": [{"type": "MeshFilter", "shape": "box", "size": vec(2 * LANE_HALF, 0.04, board_len)},
                    {"type": "MeshRenderer", "material": "Materials/Table"},
-                   {"type": "BoxCollider", "size": vec(2 * LANE_HALF, 0.04, L), "material": wood}]})
+                   {"type": "BoxCollider", "size": vec(2 * LANE_HALF, 0.04, board_len), "material": wood}]})
 T.append(plate)
 
 # The rack beside the lane: rises towards the backboard so waiting balls roll down to its stop, and
@@ -158,7 +209,8 @@ T.append({"name": "Rack", "position": vec(*centre), "rotation": vec(rack_pitch, 
                          {"type": "MeshRenderer", "material": "Materials/Rack"},
                          {"type": "BoxCollider", "size": vec(rack_w, rack_t, rack_len), "material": wood}]})
 T.append(box("RackRail", (-0.3425 - 0.02, 0.3, -1.85), (-0.3425, 0.7, -0.79), "Materials/Rack", material=wood))
-T.append(box("RackStop", (-0.3425, 0.3, -0.818), (-0.2595, 0.6, -0.79), "Materials/Rack", material=wood))
+# Just above the front ball's centre: enough to hold it, low enough not to hide it from the camera.
+T.append(box("RackStop", (-0.3425, 0.3, -0.818), (-0.2595, 0.47, -0.79), "Materials/Rack", material=wood))
 # Cabinet floor under everything, also the room's floor.
 T.append(box("Cabinet", (-1.5, -0.64, -4.0), (1.5, -0.6, 1.5), "Materials/Floor", material=wood))
 T.append(box("RoomWall", (-3, -0.6, -4.2), (3, 3, -4.0), "Materials/Wall", collider=False))
@@ -187,15 +239,19 @@ objs.insert(0, {"name": "Game", "components": [dict({"type": "MainGame",
 objs.insert(1, {"name": "BallManager", "components": [{"type": "BallManager", "numBalls": 9,
     "maxBallPushForce": P['maxBallPushForce'], "sensitivityFactor": 4, "shadowTemplate": "Balls/Shadow"}]})
 
+SB = P['scoreboard']
+dw, dh = SB['digitSize']
 def digit(name, x):
-    return {"name": name, "position": vec(x, 0, 0), "components": [{"type": "SpriteRenderer", "texture": "Sprites/Digits/score_digits", "frameCount": 10, "size": [0.06, 0.09]}]}
-objs.append({"name": "Scoreboard", "position": vec(0, 1.2, -3.0), "rotation": [0, 180, 0], "components": [{"type": "Scoreboard"}],
+    return {"name": name, "position": vec(x, 0, 0), "components": [{"type": "SpriteRenderer", "texture": "Sprites/Digits/score_digits", "frameCount": 10, "size": vec(dw, dh)}]}
+gap = SB['fieldGap']
+# Multiplier on the player's left, balls left on the right (the board faces the camera, so local +x is screen left).
+objs.append({"name": "Scoreboard", "position": vec(*SB['position']), "rotation": [0, 180, 0], "components": [{"type": "Scoreboard"}],
     "children": [
-        {"name": "BallsLeft", "position": vec(0.18, 0, 0), "children": [digit("OnesDigit", 0)]},
-        {"name": "Multiplier", "position": vec(-0.18, 0, 0), "children": [digit("OnesDigit", 0)]},
-        {"name": "Score", "position": vec(0, 0, 0), "children": [digit("TenThousandsDigit", -0.12), digit("ThousandsDigit", -0.06),
-            digit("HundredsDigit", 0), digit("TensDigit", 0.06), {"name": "OnesPlace", "position": vec(0.12, 0, 0),
-            "components": [{"type": "SpriteRenderer", "texture": "Sprites/Digits/score_digits", "frameCount": 10, "size": [0.06, 0.09]}]}]}]})
+        {"name": "BallsLeft", "position": vec(2.5 * dw + gap + dw / 2, 0, 0), "children": [digit("OnesDigit", 0)]},
+        {"name": "Multiplier", "position": vec(-(2.5 * dw + gap + dw / 2), 0, 0), "children": [digit("OnesDigit", 0)]},
+        {"name": "Score", "position": vec(0, 0, 0), "children": [digit("TenThousandsDigit", -2 * dw), digit("ThousandsDigit", -dw),
+            digit("HundredsDigit", 0), digit("TensDigit", dw), {"name": "OnesPlace", "position": vec(2 * dw, 0, 0),
+            "components": [{"type": "SpriteRenderer", "texture": "Sprites/Digits/score_digits", "frameCount": 10, "size": vec(dw, dh)}]}]}]})
 cam = P['camera']
 camera_logic = {"type": "CameraLogic", "translationSpeed": cam['translationSpeed'], "zoomPosition": cam['zoomPosition']}
 for shape in ("legacyClassic", "iPadClassic", "hdClassic", "ultraClassic"):
@@ -216,12 +272,12 @@ objs.append({"name": "Zoom", "children": [{"name": "CameraRotation", "position":
 
 B = P['bonus']
 # Each bonus icon hovers above its hole, in plate coordinates turned into the world.
-def plate_to_world(x, y, z):
-    ca, sa = math.cos(a), math.sin(a)
-    return (plate_c[0] + x, plate_c[1] + y * ca - z * sa, plate_c[2] + y * sa + z * ca)
+plate_to_world = plate_pt
 bonus_pos = [None] * len(holes)
 for h in holes:
-    bonus_pos[h['index']] = vec(*plate_to_world(h['x'], B['iconHeight'], h['z']))
+    xs = h.get('slot', [h['x']])
+    # Over a slot the icon hovers at its first circle, not over the lane's middle.
+    bonus_pos[h['index']] = vec(*plate_to_world(xs[0], B['iconHeight'], h['z']))
 def callout(name, texture, size, position, clips=None, children=None, sprite=True):
     o = {"name": name, "position": vec(*position), "components": []}
     if sprite: o["components"].append({"type": "SpriteRenderer", "texture": texture, "size": size})
@@ -244,14 +300,50 @@ huds = {"name": "BonusHuds", "children": [
         {"name": "Rotate", "loop": True, "rotation": {"keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 2, "value": [0, 0, 360]}]}}], [
         callout("BlueFireLogo", "Sprites/Bonus/blue_fire_logo", sz(0.08, 0.08), (0, 0.035 * k, 0.001)),
         callout("BlueFireText", "Sprites/Bonus/blue_fire_text", sz(0.24, 0.06), (0, -0.03 * k, 0))], sprite=False),
-    # The perfect callouts wait above the picture and slide down into it at the end of a game.
-    callout("PerfectBonus", "Sprites/Bonus/perfect_bonus", sz(0.24, 0.06), (0, 1.25 + 0.08 * k, fire_depth)),
-    callout("Perfect100", "Sprites/Bonus/perfect_100", sz(0.24, 0.06), (0, 1.25, fire_depth)),
-    callout("Perfect50", "Sprites/Bonus/perfect_50", sz(0.24, 0.06), (0, 1.25 - 0.08 * k, fire_depth))]}
+    # The perfect callouts wait just above the picture and slide down into it at the end of a game: from
+    # close by, so they are in sight at once and readable for the whole wait before the game-over panel.
+    callout("PerfectBonus", "Sprites/Bonus/perfect_bonus", sz(0.24, 0.06), (0, B['perfectDrop'] + 0.08 * k, fire_depth)),
+    callout("Perfect100", "Sprites/Bonus/perfect_100", sz(0.24, 0.06), (0, B['perfectDrop'], fire_depth)),
+    callout("Perfect50", "Sprites/Bonus/perfect_50", sz(0.24, 0.06), (0, B['perfectDrop'] - 0.08 * k, fire_depth))]}
 objs.append({"name": "BonusManager", "components": [{"type": "BonusManager", "pos": bonus_pos, "numBonusTickets": B['numBonusTickets'],
-    "perfectCalloutMoveByYPos": -1.25, "bonusHudTemplate": "Bonus/BonusHud"}],
+    "perfectCalloutMoveByYPos": -B['perfectDrop'], "bonusHudTemplate": "Bonus/BonusHud"}],
     "children": [{"prefab": "Bonus/BonusIcon", "name": n, "position": bonus_pos[0]}
                  for n in ("MultiplierBonusIcon", "BallsBonusIcon", "TicketsBonusIcon")] + [huds]})
+
+# The table's own texts, on a canvas under the in-game screens: each hole's value, the scoreboard's
+# captions, the "+N" of a score and the line for a throw that rolls back or misses.
+FB = P['feedback']
+def label(name, text, size, color, anchor=None, offset=(0, 0), box=(160, 50), extra=None):
+    comps = [{"type": "RectTransform", "anchors": [0, 0], "size": list(box)},
+             {"type": "Label", "text": text, "fontSize": size, "color": color, "bold": True, "alignment": "center"}]
+    if anchor is not None: comps.append({"type": "WorldLabel", "anchor": vec(*anchor), "offset": list(offset)})
+    o = {"name": name, "components": comps}
+    if extra: o["components"][0].update(extra)
+    return o
+values = []
+for i, h in enumerate(holes):
+    xs = h.get('slot', [h['x']])
+    # Above a round hole (the top row), at both ends of a slot.
+    spots = [(xs[0], h['z'] - h['r'] - 0.03)] if 'slot' not in h else [(-0.205, h['z']), (0.205, h['z'])]
+    for side, (x, z) in enumerate(spots):
+        values.append(label("Value%d_%d" % (i, side), str(h['points']), FB['valueFontSize'], FB['valueColor'],
+                            plate_pt(x, 0.01, z)))
+sbp = SB['position']
+# Above the score its caption; the multiplier's and the balls' captions beside their digits, outwards.
+side = 2.5 * dw + gap + dw / 2
+captions = [label("Caption" + n, t, FB['captionFontSize'], FB['captionColor'], (sbp[0] + dx, sbp[1], sbp[2]), off, box=(110, 40))
+            for n, t, dx, off in (("Multiplier", "MULTI x", side, (-48, 0)), ("Score", "SCORE", 0, (0, 30)),
+                                  ("BallsLeft", "BALLS", -side, (44, 0)))]
+popups = [label("Popup%d" % i, "", FB['popupFontSize'], FB['popupColor'], box=(200, 60)) for i in range(4)]
+cue = label("Cue", "", FB['cueFontSize'], FB['cueColor'], box=(600, 60), extra={"anchors": [0.5, 0.3]})
+objs.append({"name": "TableCanvas", "components": [{"type": "Canvas", "referenceResolution": [640, 960], "sortingOrder": 5},
+    {"type": "ThrowFeedback", "hintStrongPower": FB['hintStrongPower'], "laneSlope": r6(math.tan(th))}],
+    "children": [{"name": "HoleValues", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": values},
+                 {"name": "Captions", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": captions},
+                 {"name": "Popups", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": popups},
+                 cue]})
+objs.append({"name": "ThrowHint", "children": [{"name": "Dot%d" % i, "components": [{"type": "SpriteRenderer",
+    "texture": "Sprites/Particles/star", "size": [0.075, 0.075], "billboard": True, "visible": False}]} for i in range(10)]})
 
 json.dump({"objects": objs}, open(os.path.join(ASSETS, 'scenes', 'Game.json'), 'w'), indent=1)
 

@@ -40,7 +40,8 @@ bool ParseWav(const uint8_t* b, size_t n, WavLayout& out) {
 
 std::vector<int16_t> Samples(const uint8_t* b, const WavLayout& w) {
     std::vector<int16_t> samples(w.size / 2);
-    std::memcpy(samples.data(), b + w.data, w.size);
+    // An empty data chunk leaves the vector without storage, which memcpy must not be handed.
+    if (!samples.empty()) std::memcpy(samples.data(), b + w.data, w.size);
     return samples;
 }
 }  // namespace

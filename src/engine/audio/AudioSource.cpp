@@ -40,7 +40,10 @@ bool AudioSource::isPlaying() { return voice_ && AudioDevice::Current().IsPlayin
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
     if (!c) return;
-    activeOneShots();
+    if (activeOneShots() >= kMaxOneShots) {
+        AudioDevice::Current().Stop(oneShots_.front());
+        oneShots_.erase(oneShots_.begin());
+    }
     oneShots_.push_back(AudioDevice::Current().Play(c, volume * volumeScale, pitch, false));
 }
 

@@ -13,6 +13,11 @@ class AudioClip;
 // overlap whatever it is playing.
 class AudioSource : public Component {
 public:
+    // One-shots of one source that may sound at once; a new one beyond this stops the oldest, as a
+    // mixer with a fixed number of voices would. It also keeps the list short when no frame runs to
+    // let sounds end (fixed steps alone, a frozen clock).
+    static constexpr int kMaxOneShots = 16;
+
     ~AudioSource() override;
 
     std::shared_ptr<AudioClip> clip;

@@ -24,7 +24,6 @@ public:
     static float fixedDeltaTime() { return s_.fixedDeltaTime; }
     static float timeScale() { return s_.timeScale; }
     static long frameCount() { return s_.frameCount; }
-    // True while FixedUpdate and the physics step run.
 
     static void SetTimeScale(float scale) { s_.timeScale = scale < 0 ? 0 : scale; }
     static void SetFixedDeltaTime(float dt) { s_.fixedDeltaTime = dt; }

@@ -41,6 +41,9 @@ public:
     // One frame of `realDelta` seconds in the engine's order: scene and resource loads, input, physics
     // steps (FixedUpdate, then the step), Start and Update, routines, LateUpdate, rendering, destroys.
     void Step(float realDelta);
+    // Lines the physics steps up with the next frame again, so a game started now runs the same
+    // whatever ran before it (the simulation and replays rely on it).
+    void RealignFixedSteps() { fixedAccumulator_ = 0; }
     long frameCount() const;
 
     SceneManager& scenes() { return scenes_; }

@@ -27,6 +27,21 @@ void ScriptedInput::Poll(InputState& s) {
     s.touches = std::move(touches_);
     touches_.clear();
     s.acceleration = accel_;
+    s.gamepad = gamepad_;
+    gamepad_.down = {};
+    gamepad_.up = {};
+}
+
+void ScriptedInput::PressGamepad(GamepadButton b) {
+    auto i = static_cast<size_t>(b);
+    if (!gamepad_.held[i]) gamepad_.down[i] = true;
+    gamepad_.held[i] = true;
+}
+
+void ScriptedInput::ReleaseGamepad(GamepadButton b) {
+    auto i = static_cast<size_t>(b);
+    if (gamepad_.held[i]) gamepad_.up[i] = true;
+    gamepad_.held[i] = false;
 }
 
 void ScriptedInput::PressKey(KeyCode k) {

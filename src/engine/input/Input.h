@@ -1,10 +1,11 @@
 #pragma once
-// Touches, mouse, keys and tilt of the current frame. A source (SDL events, or a script in tests and
+// Touches, mouse, keys, a game controller and tilt of the current frame. A source (SDL events, or a script in tests and
 // the simulation) fills an InputState at the start of each frame; the game reads it through Input.
 #include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ struct InputState {
     std::array<bool, static_cast<int>(KeyCode::Count)> keyDown{};
     std::array<bool, static_cast<int>(KeyCode::Count)> keyUp{};
     Vec3 acceleration{0, -1, 0};
+    GamepadState gamepad;
 };
 
 class InputSource {
@@ -49,7 +51,14 @@ public:
     static bool GetKey(KeyCode k) { return state_.keyHeld[Idx(k)]; }
     static bool GetKeyDown(KeyCode k) { return state_.keyDown[Idx(k)]; }
     static bool GetKeyUp(KeyCode k) { return state_.keyUp[Idx(k)]; }
+    // A modal window has taken this press: nothing else sees the key go down in this frame.
+    static void UseKeyDown(KeyCode k) { state_.keyDown[Idx(k)] = false; }
     static Vec3 acceleration() { return state_.acceleration; }
+    static bool gamepadConnected() { return state_.gamepad.connected; }
+    static bool GetGamepadButton(GamepadButton b) { return state_.gamepad.held[Idx(b)]; }
+    static bool GetGamepadButtonDown(GamepadButton b) { return state_.gamepad.down[Idx(b)]; }
+    static bool GetGamepadButtonUp(GamepadButton b) { return state_.gamepad.up[Idx(b)]; }
+    static float GetGamepadAxis(GamepadAxis a) { return state_.gamepad.axes[static_cast<size_t>(a)]; }
 
     static void SetSource(InputSource* source) { source_ = source; }
     static InputSource* source() { return source_; }
@@ -60,6 +69,7 @@ public:
 private:
     static bool Valid(int b) { return b >= 0 && b < 3; }
     static size_t Idx(KeyCode k) { return static_cast<size_t>(k); }
+    static size_t Idx(GamepadButton b) { return static_cast<size_t>(b); }
     static inline InputState state_;
     static inline InputSource* source_ = nullptr;
 };
@@ -79,7 +89,10 @@ public:
     void ReleaseMouse(int button = 0);
     // Puts a touch into the next frame as given (the caller picks its phase).
     void AddTouch(Touch t) { touches_.push_back(t); }
-    void SetAcceleration(Vec3 a) { accel_ = a; }
+    void ConnectGamepad(bool connected) { gamepad_.connected = connected; }
+    void PressGamepad(GamepadButton b);
+    void ReleaseGamepad(GamepadButton b);
+    void SetGamepadAxis(GamepadAxis a, float value) { gamepad_.axes[static_cast<size_t>(a)] = value; }
 
 private:
     std::array<bool, static_cast<int>(KeyCode::Count)> held_{}, down_{}, up_{}, tapRelease_{};
@@ -87,6 +100,7 @@ private:
     Vec2 mouse_;
     std::vector<Touch> touches_;
     Vec3 accel_{0, -1, 0};
+    GamepadState gamepad_;
 };
 
 }  // namespace engine

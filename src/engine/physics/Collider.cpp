@@ -8,10 +8,13 @@ namespace engine {
 void Collider::SetTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
-    if (World::HasCurrent()) PhysicsWorld::Current().Refresh(gameObject());
+    if (registered_ && World::HasCurrent()) PhysicsWorld::Current().Refresh(gameObject());
 }
 
-void Collider::Awake() { PhysicsWorld::Current().Register(gameObject()); }
+void Collider::Awake() {
+    registered_ = true;
+    PhysicsWorld::Current().Register(gameObject());
+}
 
 void Collider::ReadCommon(const Json& j) {
     ReadField(j, "isTrigger", isTrigger_);

@@ -31,6 +31,8 @@ protected:
 
 private:
     bool isTrigger_ = false;
+    // Set once the collider is on an object and registered; before that a change needs no rebuild.
+    bool registered_ = false;
 };
 
 }  // namespace engine

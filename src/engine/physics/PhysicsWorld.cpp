@@ -253,6 +253,13 @@ void PhysicsWorld::Unregister(GameObject& obj) {
                                  [body](const Event& e) { return e.self == body || e.other == body; }),
                   events_.end());
     bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [body](auto& p) { return p.get() == body; }));
+    // Bullet numbers its broadphase proxies and orders its pairs by history; a world that has emptied
+    // (a table unloaded) starts afresh, so the next table plays the same whatever played before it.
+    if (bodies_.empty()) {
+        touching_.clear();
+        bt_ = std::make_unique<Bullet>();
+        bt_->world.setGravity(ToBt(gravity_));
+    }
 }
 
 void PhysicsWorld::FixedStep(float dt) {

@@ -2,7 +2,14 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -45,6 +52,17 @@ bool Prefs::Open(const std::filesystem::path& file) {
     Close();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    // The store is the player's alone. SQLite gives its journal files the mode of the database file, so
+    // making that one private (new, or left readable by an older build) covers them too.
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path side = file.string() + journal;
+        if (std::filesystem::exists(side, ec)) std::filesystem::permissions(side, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    }
     g_db = OpenDb(file.string().c_str());
     return g_db != nullptr;
 }
@@ -92,14 +110,22 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Put(key, Type::String, value.data(), static_cast<int>(value.size()));
 }
 
+// The store is a file the player can edit: a number too large for its type reads as the nearest one
+// that fits, and one that is not finite as the default.
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     Statement st;
-    return Get(key, Type::Int, &st.s) ? sqlite3_column_int(st.s, 0) : defaultValue;
+    if (!Get(key, Type::Int, &st.s)) return defaultValue;
+    sqlite3_int64 v = sqlite3_column_int64(st.s, 0);
+    return static_cast<int>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
     Statement st;
-    return Get(key, Type::Float, &st.s) ? static_cast<float>(sqlite3_column_double(st.s, 0)) : defaultValue;
+    if (!Get(key, Type::Float, &st.s)) return defaultValue;
+    double v = sqlite3_column_double(st.s, 0);
+    if (!std::isfinite(v)) return defaultValue;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v, -kMax, kMax));
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {

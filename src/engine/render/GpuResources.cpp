@@ -117,14 +117,15 @@ bool GpuResources::HasAlpha(const std::shared_ptr<Texture>& tex) {
 }
 
 unsigned GpuResources::TextureAt(const std::string& path) {
-    if (path.empty() || missing_.count(path)) return 0;
+    if (path.empty()) return 0;
+    if (missing_.count(path)) return TextureFor(Texture::StandIn());
     auto it = byPath_.find(path);
     std::shared_ptr<Texture> tex = it == byPath_.end() ? nullptr : it->second.lock();
     if (!tex) tex = Resources::Load<Texture>(path);
     if (!tex) {
-        Log::Warning("render", "no texture \"", path, "\"");
+        // Resources has said which file; the stand-in shows where the picture should be.
         missing_.insert(path);
-        return 0;
+        return TextureFor(Texture::StandIn());
     }
     byPath_[path] = tex;
     return TextureFor(tex);

@@ -32,7 +32,7 @@ std::shared_ptr<Material> Material::LoadFromFile(const std::filesystem::path& fi
     ReadField(j, "offset", m->mainTextureOffset);
     ReadField(j, "specular", m->specular);
     std::string tex;
-    if (ReadField(j, "texture", tex)) m->SetMainTexture(Resources::Load<Texture>(tex));
+    if (ReadField(j, "texture", tex)) m->SetMainTexture(Texture::LoadOrStandIn(tex));
     if (ReadField(j, "lightMap", tex)) m->SetTexture(kLightMap, Resources::Load<Texture>(tex));
     return m;
 }

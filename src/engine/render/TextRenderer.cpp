@@ -16,7 +16,8 @@ constexpr long kKeepFrames = 180;
 }
 
 TextRenderer::TextRenderer() {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // SDL_ttf counts its starts; this renderer holds one of its own and gives back just that one.
+    if (TTF_Init() != 0) {
         Log::Error("render", "SDL_ttf unavailable (", TTF_GetError(), "); texts are not drawn");
         return;
     }

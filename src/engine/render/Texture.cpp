@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/resources/Resources.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -49,6 +51,29 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
     return true;
 }
 }  // namespace
+
+std::shared_ptr<Texture> Texture::StandIn() {
+    static const std::shared_ptr<Texture> standIn = [] {
+        constexpr int kSize = 8;
+        std::vector<uint8_t> px(kSize * kSize * 4);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                uint8_t* p = &px[static_cast<size_t>((y * kSize + x) * 4)];
+                bool lit = ((x / 2) + (y / 2)) % 2 == 0;
+                p[0] = lit ? 255 : 0;
+                p[1] = 0;
+                p[2] = lit ? 255 : 0;
+                p[3] = 255;
+            }
+        return std::make_shared<Texture>(kSize, kSize, std::move(px), "stand-in");
+    }();
+    return standIn;
+}
+
+std::shared_ptr<Texture> Texture::LoadOrStandIn(std::string_view path) {
+    std::shared_ptr<Texture> tex = Resources::Load<Texture>(path);
+    return tex ? tex : StandIn();
+}
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file) {
     int w = 0, h = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,11 @@ public:
 
     static std::shared_ptr<Texture> LoadFromFile(const std::filesystem::path& file);
     static constexpr const char* kExtensions[] = {".png", ".jpg"};
+    // What is drawn in place of a picture that is missing or does not decode: a loud magenta and black
+    // check that no real art uses, so the gap shows instead of passing for a plain surface.
+    static std::shared_ptr<Texture> StandIn();
+    // The picture at `path`, or the stand-in when there is none.
+    static std::shared_ptr<Texture> LoadOrStandIn(std::string_view path);
 
     unsigned gpuHandle = 0;
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 std::vector<std::filesystem::path>& Roots() {
@@ -29,6 +31,16 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
             if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
         }
     return std::nullopt;
+}
+
+void Resources::ReportMissing(std::string_view path, std::span<const char* const> extensions) {
+    std::string kinds;
+    for (const char* ext : extensions) kinds += (kinds.empty() ? "" : " or ") + std::string(ext);
+    Log::Warning("resources", "missing asset \"", path, "\" (", kinds, ")");
+}
+
+void Resources::ReportUnreadable(const std::filesystem::path& file) {
+    Log::Warning("resources", "cannot read ", file.string(), "; it is skipped");
 }
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {

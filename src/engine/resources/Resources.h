@@ -35,16 +35,25 @@ public:
                                                         std::span<const char* const> extensions);
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-    // Null when the asset is missing or unreadable.
+    // Null, with a warning that names the path or the file, when the asset is missing or unreadable.
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view path) {
         auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
         if (auto it = cache().find(key); it != cache().end()) return std::static_pointer_cast<T>(it->second);
         auto file = Resolve(path, T::kExtensions);
-        if (!file) return nullptr;
+        if (!file) {
+            ReportMissing(path, T::kExtensions);
+            return nullptr;
+        }
         std::shared_ptr<T> asset = T::LoadFromFile(*file);
         if (asset) cache()[key] = asset;
+        else ReportUnreadable(*file);
         return asset;
+    }
+    // Whether `path` names an asset of type T, without loading it or saying anything.
+    template <typename T>
+    static bool Exists(std::string_view path) {
+        return Resolve(path, T::kExtensions).has_value();
     }
 
     // Finishes at the start of a later frame (Poll), never in the calling frame.
@@ -68,6 +77,8 @@ public:
     static size_t cachedCount() { return cache().size(); }
 
 private:
+    static void ReportMissing(std::string_view path, std::span<const char* const> extensions);
+    static void ReportUnreadable(const std::filesystem::path& file);
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& cache();
     static std::vector<std::function<void()>>& pending();

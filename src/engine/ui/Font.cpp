@@ -13,14 +13,32 @@ namespace {
 // hinting of small ones do not bend the result.
 constexpr int kMeasureScale = 4;
 
+// The measuring faces, opened once per size and closed when the program ends. They hold a start of
+// SDL_ttf of their own, so FreeType is still there when they close, whoever else stopped it.
+class MeasureFonts {
+public:
+    ~MeasureFonts() {
+        for (auto& [key, font] : fonts_)
+            if (font) TTF_CloseFont(font);
+        if (started_) TTF_Quit();
+    }
+    TTF_Font* Get(int size, bool bold) {
+        auto key = std::make_pair(size, bold);
+        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+        if (!started_) started_ = TTF_Init() == 0;
+        TTF_Font* f = started_ ? TTF_OpenFont(Font::FilePath(bold), size) : nullptr;
+        fonts_[key] = f;
+        return f;
+    }
+
+private:
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    bool started_ = false;
+};
+
 TTF_Font* OpenFont(int size, bool bold) {
-    static std::map<std::pair<int, bool>, TTF_Font*> fonts;
-    auto key = std::make_pair(size, bold);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* f = nullptr;
-    if (TTF_WasInit() || TTF_Init() == 0) f = TTF_OpenFont(Font::FilePath(bold), size);
-    fonts[key] = f;
-    return f;
+    static MeasureFonts fonts;
+    return fonts.Get(size, bold);
 }
 
 size_t CodePoints(std::string_view s) {

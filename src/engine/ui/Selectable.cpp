@@ -4,6 +4,7 @@
 #include "engine/core/LoadContext.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -25,8 +26,22 @@ void Selectable::Awake() {
 
 void Selectable::LateUpdate() {
     if (!targetGraphic) return;
-    if (!IsInteractable()) targetGraphic->tint = disabledColor;
+    bool interactable = IsInteractable();
+    if (!interactable) targetGraphic->tint = disabledColor;
     else targetGraphic->tint = pressed_ ? pressedColor : normalColor;
+    ShowPressedSprite(interactable && pressed_);
+}
+
+void Selectable::ShowPressedSprite(bool pressed) {
+    auto* image = dynamic_cast<Image*>(targetGraphic);
+    if (!image || !pressedSprite || pressed == showingPressedSprite_) return;
+    if (pressed) {
+        releasedSprite_ = image->sprite();
+        image->SetSprite(pressedSprite);
+    } else {
+        image->SetSprite(releasedSprite_);
+    }
+    showingPressedSprite_ = pressed;
 }
 
 void Selectable::ReadSelectable(const Json& j, LoadContext& ctx) {
@@ -34,6 +49,8 @@ void Selectable::ReadSelectable(const Json& j, LoadContext& ctx) {
     ReadField(j, "normalColor", normalColor);
     ReadField(j, "pressedColor", pressedColor);
     ReadField(j, "disabledColor", disabledColor);
+    std::string pressedPath;
+    if (ReadField(j, "pressedSprite", pressedPath)) pressedSprite = Sprite::Load(pressedPath);
     ctx.Ref(j, "targetGraphic", targetGraphic);
 }
 

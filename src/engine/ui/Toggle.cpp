@@ -27,12 +27,14 @@ void Toggle::Awake() {
 
 void Toggle::ShowGraphic() {
     if (graphic) graphic->SetEnabled(isOn_);
+    if (offGraphic) offGraphic->SetEnabled(!isOn_);
 }
 
 void Toggle::Read(const Json& j, LoadContext& ctx) {
     ReadSelectable(j, ctx);
     ReadField(j, "isOn", isOn_);
     ctx.Ref(j, "graphic", graphic);
+    ctx.Ref(j, "offGraphic", offGraphic);
     valueChangedMessages.Read(j, "onValueChanged", ctx, gameObject());
 }
 

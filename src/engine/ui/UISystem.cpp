@@ -92,6 +92,7 @@ void UISystem::DrawTo(DrawList2D& out) {
                 if (g->enabled()) g->Draw(s.frame, ds, out);
         });
     }
+    navigation_.DrawTo(out);
 }
 
 Graphic* UISystem::Raycast(Vec2 screenPoint) {
@@ -141,6 +142,8 @@ PointerHandler* HandlerFor(Graphic* hit, Want want) {
 }
 }  // namespace
 
+PointerHandler* UISystem::PressTargetAt(Vec2 screenPoint) { return HandlerFor(Raycast(screenPoint), Want::Press); }
+
 UISystem::Pointer UISystem::ReadPointer() const {
     Pointer p;
     if (Input::touchCount() > 0) {
@@ -168,6 +171,7 @@ PointerEventData UISystem::EventAt(Vec2 screenPoint) const {
 
 void UISystem::BeginFrame() {
     Pointer p = ReadPointer();
+    navigation_.Update(*this, p.down);
     if (p.down && !pressed_) {
         float scale = 1;
         Graphic* hit = Raycast(p.position, scale);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UINavigation.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
 
     // The graphic the pointer would hit at `screenPoint` (pixels, origin bottom left), or null.
     Graphic* Raycast(Vec2 screenPoint);
+    // What a tap at `screenPoint` would press, or null.
+    PointerHandler* PressTargetAt(Vec2 screenPoint);
+    const UINavigation& navigation() const { return navigation_; }
     // True while the current press began on a UI graphic: the press belongs to the UI.
     bool IsPointerCaptured() const { return captured_; }
 
@@ -53,6 +57,7 @@ private:
     void Release(Vec2 screenPoint, bool clickAllowed);
 
     std::vector<Ref<Canvas>> canvases_;
+    UINavigation navigation_;
     bool pressed_ = false;
     bool captured_ = false;
     bool dragging_ = false;

@@ -104,8 +104,79 @@ void SdlInputSource::FingerUp(int id, SDL_FingerID sdlId, Vec2 pos) {
     }
 }
 
+SdlInputSource::~SdlInputSource() {
+    if (controller_) SDL_GameControllerClose(controller_);
+}
+
+GamepadButton SdlInputSource::MapButton(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
+        default: return GamepadButton::Count;
+    }
+}
+
+void SdlInputSource::OpenController(int deviceIndex) {
+    if (controller_ || !SDL_IsGameController(deviceIndex)) return;
+    controller_ = SDL_GameControllerOpen(deviceIndex);
+    if (controller_) controllerId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
+}
+
+void SdlInputSource::CloseController(SDL_JoystickID instance) {
+    if (!controller_ || instance != controllerId_) return;
+    SDL_GameControllerClose(controller_);
+    controller_ = nullptr;
+    controllerId_ = -1;
+    for (Button& b : pad_) b.Release();
+    axes_ = {};
+    keys_[static_cast<size_t>(KeyCode::Escape)].Release();
+}
+
+void SdlInputSource::ControllerButton(Uint8 sdlButton, bool pressed) {
+    GamepadButton b = MapButton(sdlButton);
+    if (b == GamepadButton::Count) return;
+    Button& button = pad_[static_cast<size_t>(b)];
+    if (pressed) button.Press();
+    else button.Release();
+    if (b == GamepadButton::B) {
+        Button& back = keys_[static_cast<size_t>(KeyCode::Escape)];
+        if (pressed) back.Press();
+        else back.Release();
+    }
+}
+
 void SdlInputSource::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.which == controllerId_) ControllerButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            if (e.caxis.which != controllerId_) break;
+            float v = static_cast<float>(e.caxis.value) / 32767.0f;
+            v = v < -1 ? -1 : v > 1 ? 1 : v;
+            switch (e.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: axes_[static_cast<size_t>(GamepadAxis::LeftX)] = v; break;
+                // SDL counts down as positive; the game counts up.
+                case SDL_CONTROLLER_AXIS_LEFTY: axes_[static_cast<size_t>(GamepadAxis::LeftY)] = -v; break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: axes_[static_cast<size_t>(GamepadAxis::LeftTrigger)] = v; break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: axes_[static_cast<size_t>(GamepadAxis::RightTrigger)] = v; break;
+                default: break;
+            }
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
@@ -161,6 +232,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
 void SdlInputSource::ReleaseAll() {
     for (Button& b : keys_) b.Release();
     for (Button& b : mouse_) b.Release();
+    for (Button& b : pad_) b.Release();
     for (Finger& f : fingers_) f.ended = true;
 }
 
@@ -178,6 +250,14 @@ void SdlInputSource::Poll(InputState& s) {
         mouse_[i].EndFrame();
     }
     s.mousePosition = mousePosition_;
+    s.gamepad.connected = controller_ != nullptr;
+    s.gamepad.axes = axes_;
+    for (size_t i = 0; i < pad_.size(); ++i) {
+        s.gamepad.held[i] = pad_[i].held;
+        s.gamepad.down[i] = pad_[i].down;
+        s.gamepad.up[i] = pad_[i].up;
+        pad_[i].EndFrame();
+    }
 
     s.touches.clear();
     for (Finger& f : fingers_) {

@@ -1,8 +1,10 @@
 #pragma once
 // Input from SDL events: the left mouse button is finger 0 (a press begins a swipe, the release ends
 // it), touch-screen fingers are further touches, keys are held and down-this-frame, Escape is the
-// back key. Positions are drawable pixels with the origin at the bottom left.
+// back key, and the first game controller plugged in is the gamepad (its B button is the back key
+// too). Positions are drawable pixels with the origin at the bottom left.
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 
 #include <array>
 #include <vector>
@@ -22,7 +24,10 @@ public:
     // Lets go of everything held, so a key held while the window lost focus does not stick.
     void ReleaseAll();
 
+    ~SdlInputSource() override;
+
     static KeyCode MapKey(SDL_Keycode key);
+    static GamepadButton MapButton(Uint8 sdlButton);
 
 private:
     // A press and a release inside one frame still show as a press in that frame and a release in
@@ -46,11 +51,18 @@ private:
     void FingerDown(int id, SDL_FingerID sdlId, Vec2 pos);
     void FingerMove(int id, SDL_FingerID sdlId, Vec2 pos);
     void FingerUp(int id, SDL_FingerID sdlId, Vec2 pos);
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID instance);
+    void ControllerButton(Uint8 sdlButton, bool pressed);
 
     std::array<Button, static_cast<int>(KeyCode::Count)> keys_{};
     std::array<Button, 3> mouse_{};
     std::vector<Finger> fingers_;
     Vec2 mousePosition_;
+    SDL_GameController* controller_ = nullptr;
+    SDL_JoystickID controllerId_ = -1;
+    std::array<Button, GamepadState::kButtons> pad_{};
+    std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes_{};
     int windowW_ = 640, windowH_ = 960, drawableW_ = 640, drawableH_ = 960;
 };
 

@@ -1,0 +1,102 @@
+#include "persist/DamagedSave.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "persist/SaveFile.h"
+#include "platform/NativeSide.h"
+
+namespace pellark {
+namespace {
+constexpr const char* kTitle = "Saved progress";
+
+std::string DateStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+}  // namespace
+
+std::filesystem::path DamagedSave::FreeName(const std::filesystem::path& folder, std::string_view stem,
+                                            std::string_view extension) {
+    std::string base = std::string(stem) + "-damaged-" + DateStamp();
+    std::filesystem::path candidate = folder / (base + std::string(extension));
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
+        candidate = folder / (base + "-" + std::to_string(n) + std::string(extension));
+    return candidate;
+}
+
+std::optional<std::filesystem::path> DamagedSave::MoveAside(const std::filesystem::path& file,
+                                                            std::string_view reason) {
+    std::filesystem::path copy =
+        FreeName(file.parent_path(), file.stem().string(), file.extension().string());
+    if (::rename(file.c_str(), copy.c_str()) != 0) {
+        engine::Log::Error("save", "the save file ", file.string(), " ", reason, " and could not be set aside (",
+                           std::strerror(errno), "); it is left as it is and will not be written over");
+        return std::nullopt;
+    }
+    engine::Log::Warning("save", "the save file ", file.string(), " ", reason, "; it was kept as ", copy.string(),
+                         " and the game starts from the default values");
+    return copy;
+}
+
+std::optional<std::filesystem::path> DamagedSave::CopyAside(const std::filesystem::path& file,
+                                                            std::string_view reason) {
+    std::optional<std::string> bytes = engine::Resources::ReadFile(file);
+    std::filesystem::path copy =
+        FreeName(file.parent_path(), file.stem().string(), file.extension().string());
+    if (!bytes || !SaveFile::ReplaceFile(copy, *bytes)) {
+        engine::Log::Error("save", "the save file ", file.string(), " ", reason,
+                           " and no copy of it could be kept; it will not be written over");
+        return std::nullopt;
+    }
+    engine::Log::Warning("save", "the save file ", file.string(), " ", reason, "; the file as it was is kept as ",
+                         copy.string());
+    return copy;
+}
+
+std::optional<std::filesystem::path> DamagedSave::KeepText(std::string_view text, std::string_view origin,
+                                                           std::string_view reason) {
+    std::filesystem::path copy = FreeName(engine::Application::persistentDataPath(), origin, ".txt");
+    if (!SaveFile::ReplaceFile(copy, text)) {
+        engine::Log::Error("save", "saved progress from the ", origin, " ", reason,
+                           " and could not be kept; it was dropped");
+        return std::nullopt;
+    }
+    engine::Log::Warning("save", "saved progress from the ", origin, " ", reason, "; it was dropped and kept as ",
+                         copy.string());
+    return copy;
+}
+
+void DamagedSave::TellUnreadable(const std::filesystem::path& copy) {
+    platform::NativeSide::Active().ShowAlert(
+        kTitle, "Your saved progress could not be read, so the game starts afresh. The file was kept as " +
+                    copy.string() + ".");
+}
+
+void DamagedSave::TellDropped(std::string_view origin, const std::filesystem::path& copy) {
+    platform::NativeSide::Active().ShowAlert(kTitle, "Saved progress from the " + std::string(origin) +
+                                                         " could not be read; your progress here is unchanged. "
+                                                         "It was kept as " +
+                                                         copy.string() + ".");
+}
+
+void DamagedSave::TellNotSaved(const std::filesystem::path& file) {
+    platform::NativeSide::Active().ShowAlert(
+        kTitle, "Your progress could not be saved to " + file.string() +
+                    ". It is kept while the game runs and saving is tried again after every game.");
+}
+
+}  // namespace pellark

@@ -1,0 +1,61 @@
+#include "platform/RecordsView.h"
+
+#include <cstdlib>
+
+#include "platform/LocalRecords.h"
+
+namespace platform {
+namespace {
+using Row = InGameWindow::Row;
+
+Row Heading(std::string left, std::string right = {}) { return {std::move(left), std::move(right), Row::Style::Heading}; }
+
+std::string BestOf(LocalRecords& records, const std::string& board) {
+    auto best = records.Best(board);
+    return best ? RecordsView::Grouped(*best) : "-";
+}
+}  // namespace
+
+std::string RecordsView::Grouped(long long value) {
+    std::string digits = std::to_string(std::llabs(value));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::vector<Row> RecordsView::Rows(LocalRecords& records, const RecordsCatalogue& c) {
+    std::vector<Row> rows;
+    rows.push_back(Heading("High scores"));
+    std::vector<LocalRecords::Entry> top = records.Top(c.highScore, kTopScores);
+    if (top.empty()) rows.push_back({"No scores yet", ""});
+    for (size_t i = 0; i < top.size(); ++i)
+        rows.push_back({std::to_string(i + 1) + ".  " + Grouped(top[i].value), top[i].date});
+
+    rows.push_back(Heading("Leaderboards"));
+    rows.push_back({"Most tickets in a game", BestOf(records, c.tickets)});
+    rows.push_back({"Games played", BestOf(records, c.games)});
+
+    rows.push_back(Heading("Lifetime"));
+    rows.push_back({"Score", BestOf(records, c.lifetimeScore)});
+    rows.push_back({"Tickets", BestOf(records, c.lifetimeTickets)});
+
+    std::map<std::string, std::string> unlocked = records.Unlocked();
+    size_t count = 0;
+    for (const auto& a : c.achievements) count += unlocked.count(a.id);
+    rows.push_back(Heading("Achievements", std::to_string(count) + " of " + std::to_string(c.achievements.size())));
+    for (const auto& a : c.achievements) {
+        rows.push_back({a.title, unlocked.count(a.id) ? "Unlocked" : "Locked"});
+    }
+    return rows;
+}
+
+void RecordsView::Show(LocalRecords& records, const RecordsCatalogue& catalogue) {
+    InGameWindow::Content w;
+    w.name = "RecordsWindow";
+    w.title = "Records";
+    w.rows = Rows(records, catalogue);
+    w.buttons = {{"Close", nullptr}};
+    w.backButton = 0;
+    InGameWindow::Open(w);
+}
+
+}  // namespace platform
