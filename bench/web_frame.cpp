@@ -1,4 +1,4 @@
-// What web requests in flight cost the main thread per frame: one poll of the world's transfers,
+// What web requests cost the main thread per frame: starting them, and one poll of the world's transfers
 // with nothing in flight, with requests waiting on a server that never answers, and with documents
 // streaming in from a loopback server. The frames are spaced as a game spaces them.
 #include <arpa/inet.h>
@@ -139,10 +139,12 @@ void BM_DownloadOneDocument(benchmark::State& state) {
     DocumentServer server(static_cast<size_t>(state.range(0)));
     engine::World world;
     auto& web = world.GetSystem<engine::WebRequests>();
-    double worst = 0, frames = 0;
+    double worst = 0, frames = 0, starts = 0;
     for (auto _ : state) {
+        double start = ThreadSeconds();
         auto request = engine::WebRequest::Get(server.url());
-        double total = 0;
+        double total = ThreadSeconds() - start;  // starting it belongs to the first frame
+        starts += total;
         while (!request->isDone()) {
             double t0 = ThreadSeconds();
             web.Poll();
@@ -156,6 +158,7 @@ void BM_DownloadOneDocument(benchmark::State& state) {
         state.SetIterationTime(total);
     }
     state.counters["worst_frame_us"] = worst * 1e6;
+    state.counters["start_us"] = benchmark::Counter(starts * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 

@@ -170,7 +170,7 @@ engine::Routine GameFlow::GetOnlineSettings() {
     auto request = engine::WebRequest::Get(OnlineServer::DocumentUrl(OnlineServer::SettingsBase(), settingsVersion, settingsFile));
     co_await request;
     if (request->result() != engine::WebRequest::Result::Success) {
-        engine::Log::Warning("settings", "Settings document not fetched: ", request->error());
+        engine::Log::Info("settings", "Settings document not fetched: ", request->error());
         co_return;
     }
     std::string why;
@@ -201,7 +201,7 @@ engine::Routine GameFlow::GetTimestamp(std::function<void(DateTime)> callback) {
     auto request = engine::WebRequest::Get(OnlineServer::TimestampUrl());
     co_await request;
     if (request->result() != engine::WebRequest::Result::Success) {
-        engine::Log::Warning("settings", "Time stamp not fetched: ", request->error());
+        engine::Log::Info("settings", "Time stamp not fetched: ", request->error());
         co_return;
     }
     if (!callback) co_return;

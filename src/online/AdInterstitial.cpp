@@ -134,7 +134,7 @@ engine::Routine AdInterstitial::GetMediationSettings() {
         OnlineServer::DocumentUrl(OnlineServer::SettingsBase(), OnlineServer::SETTINGS_VERSION, mediationFile));
     co_await request;
     if (request->result() != engine::WebRequest::Result::Success) {
-        engine::Log::Warning("ads", "Mediation document not fetched: ", request->error());
+        engine::Log::Info("ads", "Mediation document not fetched: ", request->error());
         co_return;
     }
     std::string why;

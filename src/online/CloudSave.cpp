@@ -19,6 +19,13 @@ CloudSave::Outcome Ignore(const char* what) {
     engine::Log::Warning("cloud", "the saved game \"", GooglePlay::currentSaveName, "\" is ignored: ", what);
     return CloudSave::Outcome::Ignored;
 }
+
+// A copy that cannot be read changes nothing here, but the player's progress in it is kept aside.
+CloudSave::Outcome Unreadable(const std::string& cloudText, const char* what) {
+    Ignore(what);
+    SaveLoadManager::SetAsideBrokenCloudText(cloudText, what);
+    return CloudSave::Outcome::Ignored;
+}
 }  // namespace
 
 CloudSave::Outcome CloudSave::Merge(const std::string& cloudText) {
@@ -27,11 +34,12 @@ CloudSave::Outcome CloudSave::Merge(const std::string& cloudText) {
         return Outcome::Ignored;
     }
     std::optional<std::string> xml = SaveLoadManager::Decrypt(cloudText);
-    if (!xml) return Ignore("it does not decrypt with this game's key");
+    if (!xml) return Unreadable(cloudText, "it does not decrypt with this game's key");
     std::optional<pugi::xml_document> doc = SaveDocument::Parse(*xml);
-    if (!doc) return Ignore("it is not a well-formed document");
+    if (!doc) return Unreadable(cloudText, "it is not a well-formed document");
     GameDataVO cloud;
-    if (!SaveLoadManager::FillGameData(*doc, cloud)) return Ignore("it lacks a field of the save record, or one does not read");
+    if (!SaveLoadManager::FillGameData(*doc, cloud))
+        return Unreadable(cloudText, "it lacks a field of the save record, or one does not read");
 
     SaveLoadManager* save = SaveLoadManager::instance();
     if (!save) return Ignore("there is no save record to merge it with");

@@ -33,25 +33,6 @@ using NM = platform::NativeMessage;
 
 bool GameOver() { return GameStateManager::GetGameState() == GAME_STATE::GAME_OVER; }
 
-// The rewarded video's amount and payout belong to the rewarded-video code; they are reached only
-// when that code has them.
-template <typename Ads>
-int RewardAmount() {
-    if constexpr (requires { Ads::FREE_TICKETS_VIDEO_REWARD_KEY; Ads::freeTicketsVideoReward; })
-        return engine::Prefs::GetInt(Ads::FREE_TICKETS_VIDEO_REWARD_KEY, Ads::freeTicketsVideoReward);
-    else
-        return engine::Prefs::GetInt("FreeTicketsVideoReward", 20);
-}
-
-template <typename Ads>
-void PayReward(Ads* ads) {
-    if constexpr (requires { ads->VideoReward(); }) {
-        if (ads) ads->VideoReward();
-        else engine::Log::Warning("native", "a video reward arrived with no rewarded video running; nothing paid");
-    } else {
-        engine::Log::Warning("native", "this build has no rewarded-video payout; the reward is not paid");
-    }
-}
 }  // namespace
 
 void NativeHandler::Awake() {
@@ -102,11 +83,14 @@ void NativeHandler::PlaySelectSfx() {
 
 void NativeHandler::VideoRewardPopup() {
     NativeUtilities::ShowAlertDialog("Congratulations!",
-                                     "You earned " + std::to_string(RewardAmount<AdInterstitial>()) + " tickets.",
+                                     "You earned " + std::to_string(AdInterstitial::RewardAmount()) + " tickets.",
                                      NM::NATIVE_HANDLER, NM::VIDEO_REWARD, "");
 }
 
-void NativeHandler::VideoReward() { PayReward(AdInterstitial::instance); }
+void NativeHandler::VideoReward() {
+    if (AdInterstitial::instance) AdInterstitial::instance->VideoReward();
+    else engine::Log::Warning("native", "a video reward arrived with no rewarded video running; nothing paid");
+}
 
 void NativeHandler::FacebookLogin() {
     PlaySelectSfx();

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         std::string error;
         if (!Open(options, error)) GTEST_SKIP() << "no window: " << error;
-        SDL_GetWindowSize(SDL_GetWindowFromID(loop->window().id()), &windowW, &windowH);
         if (!engine::Resources::Resolve(kRedWhiteTexture, engine::Texture::kExtensions))
             GTEST_SKIP() << "the ball textures come from the asset generator, not built here";
     }
@@ -58,46 +57,6 @@ protected:
         return LoadManager::instance && !LoadManager::instance->isLoading && GameStateManager::GetGameState() == state;
     }
 
-    // Window points (origin top left) of the middle of a widget, from its place on screen.
-    bool MiddleOf(const engine::GameObject& widget, int& x, int& y) const {
-        engine::Rect r;
-        if (!engine::UISystem::ScreenRect(widget, r)) return false;
-        int drawW = 0, drawH = 0;
-        SDL_GL_GetDrawableSize(SDL_GetWindowFromID(loop->window().id()), &drawW, &drawH);
-        float sx = drawW > 0 ? static_cast<float>(windowW) / static_cast<float>(drawW) : 1.0f;
-        float sy = drawH > 0 ? static_cast<float>(windowH) / static_cast<float>(drawH) : 1.0f;
-        x = static_cast<int>((r.x + r.width / 2) * sx);
-        y = static_cast<int>((static_cast<float>(drawH) - (r.y + r.height / 2)) * sy);
-        return true;
-    }
-    void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = loop->window().id();
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        } else {
-            e.button.windowID = loop->window().id();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    }
-    void ClickAt(int x, int y) {
-        Mouse(SDL_MOUSEMOTION, x, y);
-        Frame();
-        held = true;
-        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
-        Frame();
-        held = false;
-        Mouse(SDL_MOUSEBUTTONUP, x, y);
-        Frame(2);
-    }
     void Click(const ViewPresenter* widget) {
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(widget->IsVisible()) << widget->GetName();
@@ -187,8 +146,6 @@ protected:
     }
 
     Options options;
-    int windowW = 640, windowH = 960;
-    bool held = false;
 };
 
 TEST_F(FrontEndShotTest, UseRedWhiteAfterOneGameAndPlayWithIt) {

@@ -3,6 +3,7 @@
 
 #include "OnlineFixture.h"
 #include "app/GameFlow.h"
+#include "app/GameStateManager.h"
 #include "engine/prefs/Prefs.h"
 #include "persist/MD5.h"
 #include "persist/SaveLoadManager.h"
@@ -182,6 +183,7 @@ TEST_F(RetentionTest, TheReportFollowsTheCreationDate) {
 TEST_F(RetentionTest, TwoResumesWithinADaySendOneReport) {
     server.Serve(OnlineServer::TIMESTAMP_PATH, "1700000000");
     Boot(engine::RuntimePlatform::Android);
+    ASSERT_TRUE(StepUntil([] { return GameStateManager::GetGameState() == GAME_STATE::FE; }));
     Prefs::DeleteKey(GameFlow::LAST_SENT_DAILY_ANALYTICS);
     Resume();
     Resume();  // while the first report still waits on the server

@@ -46,8 +46,8 @@ TEST_F(NativeHandlerTest, EveryMessageDoesWhatItSaysAndPlaysTheSoundUnlessItShou
     const std::vector<Case> cases = {
         {"VideoRewardPopup", P::Android, GAME_STATE::FE, nullptr, 0,
          {"native _ShowAlertWithCallback Congratulations!|You earned 20 tickets.|NativeHandler|VideoReward|"}},
-        {"VideoRewardPopup", P::Android, GAME_STATE::FE, [](NativeHandlerTest&) { engine::Prefs::SetInt("FreeTicketsVideoReward", 1500); }, 0,
-         {"native _ShowAlertWithCallback Congratulations!|You earned 1500 tickets.|NativeHandler|VideoReward|"}},
+        {"VideoRewardPopup", P::Android, GAME_STATE::FE, [](NativeHandlerTest&) { engine::Prefs::SetInt("FreeTicketsVideoReward", 150); }, 0,
+         {"native _ShowAlertWithCallback Congratulations!|You earned 150 tickets.|NativeHandler|VideoReward|"}},
         {"FacebookLogin", P::Android, GAME_STATE::FE, nullptr, 1, {"social login public_profile email"}},
         {"FacebookLogin", P::Android, GAME_STATE::FE, loggedIn, 1, {}},
         {"FacebookLogout", P::Android, GAME_STATE::FE, loggedIn, 1, {"social logout"}},

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "WindowTest.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/Application.h"
@@ -32,18 +33,15 @@ struct Size {
 };
 
 // The Linux player's game in a real window, with the desktop services a run of `pellark` installs.
-class ServicesShotTest : public ::testing::TestWithParam<Size> {
+class ServicesShotTest : public WindowTest, public ::testing::WithParamInterface<Size> {
 protected:
-
     void SetUp() override {
-        options.dataDir = data.path().string();
         options.width = GetParam().w;
         options.height = GetParam().h;
         options.platform = platformName();
         services = std::make_unique<DesktopServices>(options.platform);
-        loop = std::make_unique<DesktopLoop>(options);
         std::string error;
-        if (!loop->Start(error)) GTEST_SKIP() << "no window: " << error;
+        if (!Open(options, error)) GTEST_SKIP() << "no window: " << error;
         ASSERT_TRUE(FramesUntil([this] {
             return LoadManager::instance && !LoadManager::instance->isLoading &&
                    GameStateManager::GetGameState() == GAME_STATE::FE && Menu() && Menu()->IsVisible();
@@ -51,23 +49,12 @@ protected:
         Frame(5);
     }
     void TearDown() override {
-        if (loop) loop->Shutdown();
-        loop.reset();
+        WindowTest::TearDown();
         services.reset();
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     }
     virtual std::string platformName() const { return ""; }
 
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            loop->Frame(1.0f / 60);
-            loop->Present();
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& pred, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames && !pred(); ++i) Frame();
-        return pred();
-    }
     void Push(SDL_Event e) {
         e.key.windowID = loop->window().id();
         SDL_PushEvent(&e);
@@ -79,37 +66,6 @@ protected:
             e.key.keysym.sym = SDLK_ESCAPE;
             e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
             Push(e);
-            Frame();
-        }
-        Frame(2);
-    }
-    // A press and release of the left button on the middle of an object on screen.
-    void Click(const engine::GameObject& widget) {
-        engine::Rect r;
-        ASSERT_TRUE(engine::UISystem::ScreenRect(widget, r));
-        int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
-        SDL_Window* window = SDL_GetWindowFromID(loop->window().id());
-        SDL_GetWindowSize(window, &windowW, &windowH);
-        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
-        const int x = static_cast<int>((r.x + r.width / 2) * static_cast<float>(windowW) / static_cast<float>(drawW));
-        const int y = static_cast<int>((static_cast<float>(drawH) - (r.y + r.height / 2)) * static_cast<float>(windowH) /
-                                       static_cast<float>(drawH));
-        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            if (type == SDL_MOUSEMOTION) {
-                e.motion.windowID = loop->window().id();
-                e.motion.x = x;
-                e.motion.y = y;
-            } else {
-                e.button.windowID = loop->window().id();
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-                e.button.clicks = 1;
-                e.button.x = x;
-                e.button.y = y;
-            }
-            SDL_PushEvent(&e);
             Frame();
         }
         Frame(2);
@@ -154,12 +110,10 @@ protected:
         return f && f->mainMenu() ? f->mainMenu()->viewPresenter() : nullptr;
     }
 
-    TempDir data;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
     Options options;
     std::unique_ptr<DesktopServices> services;
-    std::unique_ptr<DesktopLoop> loop;
 };
 
 TEST_P(ServicesShotTest, EscapeOnTheMainMenuShowsTheQuitDialogWhoseButtonsCloseItOrQuit) {
@@ -181,20 +135,20 @@ TEST_P(ServicesShotTest, EscapeOnTheMainMenuShowsTheQuitDialogWhoseButtonsCloseI
 
     Escape();
     ASSERT_NE(Part("Box/Button2"), nullptr);
-    Click(*Part("Box/Button2"));
+    ClickOn(*Part("Box/Button2"));
     EXPECT_EQ(TopWindow(), nullptr) << "Cancel closes the dialog";
     EXPECT_FALSE(engine::Application::quitRequested());
 
     Escape();
     ASSERT_NE(Part("Box/Button1"), nullptr);
-    Click(*Part("Box/Button1"));
+    ClickOn(*Part("Box/Button1"));
     EXPECT_TRUE(FramesUntil([] { return engine::Application::quitRequested(); }, 10)) << "OK quits";
 }
 
 TEST_P(ServicesShotTest, ThePlayGamesButtonShowsTheRecordsWindow) {
     ASSERT_NE(Menu(), nullptr);
     ASSERT_NE(Menu()->SocialGooglePlayButton, nullptr);
-    Click(Menu()->SocialGooglePlayButton->gameObject());
+    ClickOn(Menu()->SocialGooglePlayButton->gameObject());
     ASSERT_TRUE(FramesUntil([this] { return TopWindow() != nullptr; }, 10));
     EXPECT_EQ(TopWindow()->name(), "RecordsWindow");
     Shot("records-window");
@@ -215,14 +169,14 @@ protected:
 
 TEST_P(AndroidStandInShotTest, ADeclinedSignInEndsInTheAlertWithItsWholeTextWrapped) {
     ASSERT_NE(Menu(), nullptr);
-    Click(Menu()->SocialGooglePlayButton->gameObject());
+    ClickOn(Menu()->SocialGooglePlayButton->gameObject());
     ASSERT_NE(TopWindow(), nullptr);
     EXPECT_EQ(TopWindow()->name(), "GooglePlayWindow");
     Shot("android-signed-out-window");
-    Click(*Part("Box/Button1"));  // Sign In
+    ClickOn(*Part("Box/Button1"));  // Sign In
     ASSERT_NE(TopWindow(), nullptr);
     EXPECT_EQ(TopWindow()->name(), "PlayGamesSignIn");
-    Click(*Part("Box/Button2"));  // Cancel
+    ClickOn(*Part("Box/Button2"));  // Cancel
     ASSERT_TRUE(FramesUntil([this] { return TopWindow() && TopWindow()->name() == "NativeAlert"; }, 10));
     Shot("android-sign-in-failed");
     auto* title = Part("Box/TitleText")->GetComponent<engine::Label>();

@@ -276,8 +276,8 @@ plate_to_world = plate_pt
 bonus_pos = [None] * len(holes)
 for h in holes:
     xs = h.get('slot', [h['x']])
-    # Over a slot the icon hovers at its first circle, not over the lane's middle.
-    bonus_pos[h['index']] = vec(*plate_to_world(xs[0], B['iconHeight'], h['z']))
+    # Over a slot the icon hovers at its middle, clear of the values at its ends.
+    bonus_pos[h['index']] = vec(*plate_to_world(xs[len(xs) // 2], B['iconHeight'], h['z']))
 def callout(name, texture, size, position, clips=None, children=None, sprite=True):
     o = {"name": name, "position": vec(*position), "components": []}
     if sprite: o["components"].append({"type": "SpriteRenderer", "texture": texture, "size": size})
@@ -324,7 +324,7 @@ values = []
 for i, h in enumerate(holes):
     xs = h.get('slot', [h['x']])
     # Above a round hole (the top row), at both ends of a slot.
-    spots = [(xs[0], h['z'] - h['r'] - 0.03)] if 'slot' not in h else [(-0.205, h['z']), (0.205, h['z'])]
+    spots = [(xs[0], h['z'] - h['r'] - 0.065)] if 'slot' not in h else [(-0.205, h['z']), (0.205, h['z'])]
     for side, (x, z) in enumerate(spots):
         values.append(label("Value%d_%d" % (i, side), str(h['points']), FB['valueFontSize'], FB['valueColor'],
                             plate_pt(x, 0.01, z)))
@@ -372,7 +372,7 @@ shadow = {"name": "Shadow", "position": [0, -1000, 0], "components": [{"type": "
 json.dump(shadow, open(os.path.join(ASSETS, 'Balls', 'Shadow.json'), 'w'), indent=1)
 os.makedirs(os.path.join(ASSETS, 'Bonus'), exist_ok=True)
 def face(name, texture):
-    return {"name": name, "components": [{"type": "SpriteRenderer", "texture": texture, "size": [0.09, 0.09], "billboard": True}]}
+    return {"name": name, "components": [{"type": "SpriteRenderer", "texture": texture, "size": [0.125, 0.125], "billboard": True}]}
 icon = {"name": "BonusIcon", "components": [{"type": "BonusIcon"}, {"type": "Animation", "clips": [
     # Up and away out of the hole; its end lets the manager place the icons anew.
     {"name": "Launch", "endMessage": "LaunchComplete", "messageTarget": "BonusManager",

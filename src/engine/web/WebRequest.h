@@ -5,8 +5,9 @@
 //   co_await request;
 //   if (request->result() == WebRequest::Result::Success) Use(request->text());
 //
-// The transfer runs inside libcurl's multi interface, which the world's WebRequests system polls once
-// per frame without blocking. Dropping the last reference to a request cancels its transfer.
+// The transfer runs inside libcurl's multi interface on the world's web thread; the world's WebRequests
+// system polls it once per frame without waiting and finishes the requests that ended. Dropping the
+// last reference to a request cancels its transfer.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -21,9 +22,6 @@ struct WebSettings {
     long totalTimeoutMs = 15000;
     size_t maxBodyBytes = 1 << 20;
     long maxRedirects = 3;
-    // Bodies arrive at most this fast, so that one poll never copies more than a frame's share of a
-    // large answer (about 70 KB at 60 frames a second).
-    long maxReceiveBytesPerSecond = 4 << 20;
     // Certificates of HTTPS servers are checked against this bundle.
     std::string caBundle = "/etc/ssl/certs/ca-certificates.crt";
 };

@@ -1,6 +1,9 @@
 #pragma once
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -8,28 +11,44 @@
 
 namespace engine {
 
-// The world's web transfers: one libcurl multi handle, advanced once per frame at the start of the
-// frame. Transfers whose request nobody holds any more are cancelled there; the rest are cancelled
-// when the world goes.
+// The world's web transfers. libcurl's multi interface runs them on a web thread of their own, so
+// that connecting, TLS handshakes and reading bodies never take time from a frame; once per frame,
+// at its start, the main loop polls for the ones that ended and finishes their requests, which is
+// where waiting routines resume. Transfers whose request nobody holds any more are cancelled at that
+// poll; the rest are cancelled when the world goes.
 class WebRequests : public System {
 public:
     WebRequests();
     ~WebRequests() override;
 
     void Start(const std::shared_ptr<WebRequest>& request);
-    // Advances every transfer without waiting for the network and finishes those that ended.
+    // Finishes the requests whose transfers ended and cancels those nobody waits for. Never waits.
     void Poll();
-    size_t inFlight() const { return transfers_.size(); }
+    size_t inFlight() const { return waiting_.size(); }
 
-    void BeginFrame() override { if (!transfers_.empty()) Poll(); }
+    void BeginFrame() override { if (!waiting_.empty()) Poll(); }
 
     struct Transfer;
 
 private:
-    void Remove(size_t index);
+    struct Waiting {
+        Transfer* transfer;
+        std::weak_ptr<WebRequest> request;
+    };
+    void Run();
+
+    // Main thread only.
+    std::vector<Waiting> waiting_;
+
+    // Shared with the web thread.
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Transfer>> added_;
+    std::vector<Transfer*> cancelled_;
+    std::vector<std::unique_ptr<Transfer>> ended_;
+    bool stopping_ = false;
 
     void* multi_ = nullptr;
-    std::vector<std::unique_ptr<Transfer>> transfers_;
+    std::thread thread_;
 };
 
 }  // namespace engine

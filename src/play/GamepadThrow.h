@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace pellark {
+
+class MainGame;
+
+// Throwing with a game controller. The left stick moves the ball along the throwing line; holding the
+// right trigger (or A) charges a throw, shown as a bar beside the lane, and letting go throws it as a
+// flick of that strength through the same gesture a finger makes; the shoulder buttons tilt the table
+// when tilt is on. It lives on "GameEngine" and drives whichever table is loaded.
+//   {"type": "GamepadThrow", "chargeSeconds": 1.0, "flickSeconds": 0.2, "flickLength": 0.6}
+class GamepadThrow : public engine::Component {
+public:
+    float chargeSeconds = 1.0f;  // from nothing to full strength
+    float flickSeconds = 0.2f;   // the flick a release stands for
+    float flickLength = 0.6f;    // its length at full strength, in screen heights
+    float aimReach = 0.35f;      // how far the stick moves the ball, in screen widths either way
+
+    // The charge of the throw being held, 0 to 1; negative when none is.
+    float charge() const { return charging_ ? Charge() : -1.0f; }
+
+    void Update() override;
+    void LateUpdate() override;
+    void Read(const engine::Json& j, engine::LoadContext& ctx) override;
+
+private:
+    float Charge() const;
+    engine::Vec2 AimPoint() const;
+    static bool Held();
+
+    bool charging_ = false;
+    float chargeStart_ = 0;
+};
+
+}  // namespace pellark
