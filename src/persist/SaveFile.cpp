@@ -1,15 +1,11 @@
 #include "persist/SaveFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "platform/AtomicFile.h"
 #include "platform/NativeSide.h"
 
 namespace pellark {
@@ -24,22 +20,6 @@ std::filesystem::path InternalFilesDir() {
     return dir.empty() ? engine::Application::persistentDataPath() : std::filesystem::path(dir);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
 }  // namespace
 
 std::filesystem::path SaveFile::ReadPath() {
@@ -74,46 +54,18 @@ bool SaveFile::Write(std::string_view text) {
 }
 
 bool SaveFile::ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    auto fail = [&](const char* what) {
-        engine::Log::Error("save", "cannot write ", file.string(), ": ", what, ": ", std::strerror(errno));
-        return false;
-    };
-    // A name of this writer's own (mkstemps picks it and creates the file exclusively, readable by the
-    // player only), so two writers never share a temporary file.
-    std::string temp = file.string() + TEMP_INFIX + "XXXXXX" + TEMP_SUFFIX;
-    int fd = ::mkstemps(temp.data(), static_cast<int>(std::string_view(TEMP_SUFFIX).size()));
-    if (fd < 0) return fail("no temporary file");
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-        int saved = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("writing");
-    }
-    if (::close(fd) != 0) {
-        int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("closing");
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("replacing");
-    }
-    std::filesystem::path folder = file.parent_path();
-    if (!SyncFolder(folder.empty() ? std::filesystem::path(".") : folder)) return fail("flushing the folder");
-    return true;
+    std::string why;
+    if (platform::AtomicFile::Replace(file, bytes, &why)) return true;
+    engine::Log::Error("save", "cannot write ", file.string(), ": ", why);
+    return false;
 }
 
 void SaveFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
     std::error_code ec;
-    std::string prefix = std::string(FILE_NAME) + TEMP_INFIX;
+    std::string prefix = std::string(FILE_NAME) + platform::AtomicFile::TEMP_INFIX;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(TEMP_SUFFIX) && entry.is_regular_file(ec))
+        if (name.starts_with(prefix) && name.ends_with(platform::AtomicFile::TEMP_SUFFIX) && entry.is_regular_file(ec))
             std::filesystem::remove(entry.path(), ec);
     }
 }

@@ -12,8 +12,6 @@ class SaveFile {
 public:
     static constexpr const char* FILE_NAME = "data.txt";
     // A write goes through "data.txt.<random>.tmp" beside the file.
-    static constexpr const char* TEMP_INFIX = ".";
-    static constexpr const char* TEMP_SUFFIX = ".tmp";
 
     // On Android the internal files folder when the file is there, else the persistent data folder;
     // elsewhere the persistent data folder.

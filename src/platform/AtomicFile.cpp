@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -26,19 +27,30 @@ bool SyncFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view bytes) {
+bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
+    auto fail = [why](const char* what, const std::string& temp) {
+        int saved = errno;
+        if (!temp.empty()) ::unlink(temp.c_str());
+        if (why) *why = std::string(what) + ": " + std::strerror(saved);
+        return false;
+    };
     // A temporary name of this writer's own, created exclusively and readable by the player only: two
     // games writing into one shared folder never write into each other's temporary file.
-    std::string temp = file.string() + ".XXXXXX.tmp";
-    int fd = ::mkstemps(temp.data(), 4);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    std::string temp = file.string() + TEMP_INFIX + "XXXXXX" + TEMP_SUFFIX;
+    int fd = ::mkstemps(temp.data(), static_cast<int>(std::string_view(TEMP_SUFFIX).size()));
+    if (fd < 0) return fail("no temporary file", "");
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return fail("writing", temp);
     }
-    return SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
+    if (::close(fd) != 0) return fail("closing", temp);
+    if (::rename(temp.c_str(), file.c_str()) != 0) return fail("replacing", temp);
+    std::filesystem::path folder = file.parent_path();
+    if (!SyncFolder(folder.empty() ? std::filesystem::path(".") : folder)) return fail("flushing the folder", "");
+    return true;
 }
 
 }  // namespace platform
