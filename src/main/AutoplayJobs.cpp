@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/web/WebRequest.h"
 #include "main/GameSession.h"
 #include "main/ScratchDir.h"
 #include "persist/SaveLoadManager.h"
@@ -139,6 +140,8 @@ bool PlayShare(const Options& options, int first, int step,
     engine::ScriptedInput input;
     engine::Input::Reset();
     engine::Input::SetSource(&input);
+    // The simulation plays the same whatever the network does, and never waits on it.
+    engine::WebRequest::SetOffline(true);
     bool ok = true;
     {
         GameSession session(o);
@@ -174,6 +177,7 @@ bool PlayShare(const Options& options, int first, int step,
         for (int i = 0; ok && i < kServiceFrames; ++i) session.StepFrame(GameSession::kFrameTime);
     }
     engine::Input::SetSource(nullptr);
+    engine::WebRequest::SetOffline(false);
     return ok;
 }
 

@@ -5,15 +5,25 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveSet.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera);
 
 Camera* Camera::main() {
-    GameObject* o = GameObject::Find("Main Camera");
-    if (!o) o = GameObject::FindWithTag("MainCamera");
-    return o ? o->GetComponent<Camera>() : nullptr;
+    // Asked for by every label that follows the table, every frame: found again only after the set of
+    // live objects changed.
+    static Ref<Camera> found;
+    static unsigned long foundAt = 0;
+    if (!found || foundAt != LiveSet::changes()) {
+        GameObject* o = GameObject::Find("Main Camera");
+        if (!o) o = GameObject::FindWithTag("MainCamera");
+        found.Reset(o ? o->GetComponent<Camera>() : nullptr);
+        foundAt = LiveSet::changes();
+    }
+    return found.get();
 }
 
 void Camera::Read(const Json& j, LoadContext&) {

@@ -36,6 +36,9 @@ public:
 
     static void Configure(const WebSettings& settings);
     static const WebSettings& settings();
+    // A run that must not reach the network (the simulation) ends every request at once as a
+    // connection error, the way an offline device does.
+    static void SetOffline(bool offline);
 
     const std::string& url() const { return url_; }
     Result result() const { return result_; }
