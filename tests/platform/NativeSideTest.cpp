@@ -3,8 +3,10 @@
 #include <thread>
 
 #include "TestWorld.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "persist/SaveFile.h"
 #include "platform/DesktopNativeSide.h"
 #include "platform/FakeNativeSide.h"
 #include "platform/NativeMessagePump.h"
@@ -13,16 +15,19 @@
 namespace platform {
 namespace {
 
-TEST(DesktopNativeSide, DoesNothingAndAnswersFalseZeroOrEmpty) {
+// A build with no native part answers every folder question with nothing; the save file must then
+// stay in the data folder rather than go to "" (the working directory).
+TEST(DesktopNativeSide, WithNoNativePartTheSaveFileStaysInTheDataFolder) {
     NativeSide::Install(nullptr);
-    NativeSide& side = NativeSide::Active();
-    EXPECT_NE(dynamic_cast<DesktopNativeSide*>(&side), nullptr);
-    EXPECT_EQ(side.GetFilesDir(), "");
-    EXPECT_EQ(side.GetExternalFilesDir(), "");
-    EXPECT_FALSE(side.CallBool("anything", {"x"}));
-    EXPECT_EQ(side.CallInt("anything", {}), 0);
-    side.ShowAlert("title", "body");
-    side.Call("anything", 3, "x");
+    ASSERT_NE(dynamic_cast<DesktopNativeSide*>(&NativeSide::Active()), nullptr);
+    pellark::test::TempDir dir;
+    engine::Application::SetPersistentDataPath(dir.path());
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    EXPECT_EQ(pellark::SaveFile::WriteFolder(), dir.path());
+    EXPECT_EQ(pellark::SaveFile::ReadPath(), dir.path() / pellark::SaveFile::FILE_NAME);
+    EXPECT_TRUE(pellark::SaveFile::Write("record"));
+    EXPECT_EQ(pellark::SaveFile::Read(), std::optional<std::string>("record"));
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 TEST(FakeNativeSide, RecordsCallsWithTheirArgumentsInOrder) {
