@@ -1,6 +1,7 @@
 #include "app/GameAssets.h"
 
 #include "app/LoadManager.h"
+#include "app/Replays.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -56,7 +57,14 @@ void GameAssets::Back() {
 
 void GameAssets::GameOver() { Push(Role::GameOver, GAME_STATE::GAME_OVER, 0); }
 
-void GameAssets::ShowPauseMenu() { Push(Role::Pause, GAME_STATE::PAUSE, 0); }
+void GameAssets::ShowPauseMenu() {
+    // A replay has nothing to resume into: pausing it is leaving it.
+    if (Replays::instance && Replays::instance->Replaying()) {
+        Replays::instance->StopWatching();
+        return;
+    }
+    Push(Role::Pause, GAME_STATE::PAUSE, 0);
+}
 
 void GameAssets::ShowGPMenu() { Push(Role::GamesPlayed, GAME_STATE::GP_MENU, 0); }
 

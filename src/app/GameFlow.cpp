@@ -56,6 +56,7 @@ void ApplyBuildSettings() {
     engine::WebRequest::Configure(web);
     engine::Log::AddSecret(build::SAVE_DATA_KEY);
     engine::Log::AddSecret(build::PREFS_SALT);
+    engine::Log::AddSecret(build::REPLAY_SALT);
     engine::Log::AddSecret(build::DOCUMENT_SALT);
 }
 

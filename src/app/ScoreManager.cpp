@@ -39,7 +39,7 @@ int ScoreManager::SaturatingAdd(int a, long long b) {
 void ScoreManager::AddScore(int score) {
     if (score <= 0) return;
     myScore = SaturatingAdd(myScore, static_cast<long long>(score) * myMultiplier);
-    if (myHighScore < myScore) myHighScore = myScore;
+    if (!highScoreHeld && myHighScore < myScore) myHighScore = myScore;
     // The table's scoreboard sits above the score keeper, so it is told by message.
     if (engine::GameObject* board = engine::GameObject::Find("Scoreboard")) board->SendMessage("SetScore");
 }

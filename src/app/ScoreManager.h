@@ -18,6 +18,8 @@ public:
     static void AddTickets(int num) { myTotalTickets = SaturatingAdd(myTotalTickets, num); }
     static int GetHighScore() { return myHighScore; }
     static void SetHighScore(int score) { myHighScore = score; }
+    // While held (a replay runs) the score no longer raises the high score.
+    static void HoldHighScore(bool held) { highScoreHeld = held; }
     static void AddCurrentGameTickets(int numTickets) { myTickets = SaturatingAdd(myTickets, numTickets); }
     static int GetCurrentGameTickets() { return myTickets; }
     static void SetFinalTickets(int numTickets) { myFinalTickets = numTickets; }
@@ -42,6 +44,7 @@ private:
     static inline int myGamesPlayed = 0;
     static inline int myTotalTickets = 0;
     static inline int myHighScore = 0;
+    static inline bool highScoreHeld = false;
 };
 
 }  // namespace pellark

@@ -86,6 +86,8 @@ int RunWindowedAutoplay(const Options& options) {
     int played = 0;
     SDL_Keycode held = 0;
     double idleSince = 0, overAt = 0;
+    // The player's choice of key is not the game's to draw: the game's stream stays the game's alone.
+    engine::RandomStream keys(o.seed);
     int status = loop.RunFrames(o.frames, o.screenshot, [&] {
         double now = engine::Time::realtimeSinceStartupAsDouble();
         if (held) {
@@ -111,7 +113,7 @@ int RunWindowedAutoplay(const Options& options) {
             if (rolling || !rack || rack->GetNumBallsLeft() == 0) {
                 idleSince = now;
             } else if (now - idleSince > kThrowPause) {
-                held = kThrowSdlKeys[engine::Random::Range(0, static_cast<int>(std::size(kThrowSdlKeys)))];
+                held = kThrowSdlKeys[keys.Range(0, static_cast<int>(std::size(kThrowSdlKeys)))];
                 PushKey(held, true);
                 idleSince = now;
             }
@@ -185,6 +187,8 @@ bool Autoplayer::Start() {
 GameResult Autoplayer::PlayGame() {
     GameResult result;
     auto& scenes = session_.world().scenes();
+    // The keys come from a stream of their own, so a replay without them draws what this game drew.
+    keys_.Seed(engine::Random::Bits());
     engine::Time::SetTimeScale(1);
     engine::Time::SetFixedDeltaTime(0.01f);
     scenes.LoadSceneAdditiveAsync("Game");
@@ -228,7 +232,7 @@ GameResult Autoplayer::PlayGame() {
             }
         }
         if (!inPlay && !tapped && rack->GetNumBallsLeft() > 0) {
-            input_.TapKey(kThrowKeys[engine::Random::Range(0, static_cast<int>(std::size(kThrowKeys)))]);
+            input_.TapKey(kThrowKeys[keys_.Range(0, static_cast<int>(std::size(kThrowKeys)))]);
             tapped = true;
         }
         StepFrame();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/RandomStream.h"
 #include "main/CommandLine.h"
 
 namespace engine {
@@ -45,8 +46,8 @@ uint64_t GameSeed(unsigned long seed, int game);
 // The line the autoplay prints for a finished game.
 void PrintGame(int game, const GameResult& result);
 
-// Plays whole games on a booted session with the desktop test throws: each throw a random key (through
-// the game's one random source), the next one as soon as the last has been registered or returned.
+// Plays whole games on a booted session with the desktop test throws: each throw a random key, the
+// next one as soon as the last has been registered or returned.
 class Autoplayer {
 public:
     // A ball still rolling this long after its throw, in game time, is stuck.
@@ -65,6 +66,7 @@ private:
     void StepFrame();
     GameSession& session_;
     engine::ScriptedInput& input_;
+    engine::RandomStream keys_;
     std::vector<Landing> holes_;
 };
 

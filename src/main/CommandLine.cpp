@@ -74,6 +74,8 @@ std::string UsageText() {
            "  --server URL          developer flag: fetch settings and the time stamp from URL\n"
            "  --cloud-dir DIR       keep the saved-game slot in DIR (default: cloud/ in the data folder)\n"
            "  --records             print the leaderboards and achievements kept here and exit\n"
+           "  --replay FILE         play a game record (the best game is best-game.txt in the data\n"
+           "                        folder); with --headless check it and print its score\n"
            "  --help                this text\n"
            "  --version             the game's version\n";
 }
@@ -106,10 +108,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = Shown(a) + ": not a valid number: " + Shown(v);
                 return std::nullopt;
             }
-        } else if (a == "--heatmap" || a == "--histogram") {
+        } else if (a == "--heatmap" || a == "--histogram" || a == "--replay") {
             const char* v = value("a file");
             if (!v) return std::nullopt;
-            (a == "--heatmap" ? o.heatmap : o.histogram) = v;
+            (a == "--heatmap" ? o.heatmap : a == "--histogram" ? o.histogram : o.replay) = v;
         } else if (a == "--data-dir" || a == "--screenshot" || a == "--platform" || a == "--server" ||
                    a == "--cloud-dir") {
             const char* v = value(a == "--data-dir" || a == "--cloud-dir" ? "a folder"

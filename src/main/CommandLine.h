@@ -23,6 +23,7 @@ struct Options {
     int jobs = 0;              // autoplay worker processes; 0 = one per core
     std::string heatmap;       // autoplay: write where the balls landed as a PNG here
     std::string histogram;     // autoplay: write the score distribution as a PNG here
+    std::string replay;        // play the game record in this file
     int width = 640, height = 960;
 };
 

@@ -7,6 +7,7 @@
 #include "main/DesktopServices.h"
 #include "main/GameSession.h"
 #include "main/Records.h"
+#include "main/Replay.h"
 #include "pellark/AssetPaths.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     if (options->records) return pellark::PrintRecords(options->dataDir);
     pellark::DesktopServices services(options->platform);
+    if (!options->replay.empty()) return pellark::RunReplay(*options);
     if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
     if (options->headless) return pellark::RunHeadless(*options);
     return pellark::RunWindowed(*options);

@@ -53,8 +53,13 @@ void RecordsView::Show(LocalRecords& records, const RecordsCatalogue& catalogue)
     w.name = "RecordsWindow";
     w.title = "Records";
     w.rows = Rows(records, catalogue);
-    w.buttons = {{"Close", nullptr}};
-    w.backButton = 0;
+    std::optional<BestGame> best = bestGame ? bestGame() : std::nullopt;
+    if (best) {
+        w.rows.insert(w.rows.begin(), {"Best game", Grouped(best->score)});
+        w.buttons.push_back({"Watch best game", best->watch});
+    }
+    w.buttons.push_back({"Close", nullptr, !best});
+    w.backButton = static_cast<int>(w.buttons.size()) - 1;
     InGameWindow::Open(w);
 }
 

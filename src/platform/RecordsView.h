@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,14 @@ struct RecordsCatalogue {
 class RecordsView {
 public:
     static constexpr int kTopScores = 10;
+
+    // The kept best game the window offers to watch: its score, and what starts the replay.
+    struct BestGame {
+        int score = 0;
+        std::function<void()> watch;
+    };
+    // Set by the game while it keeps one; the window asks it each time it opens.
+    static inline std::function<std::optional<BestGame>()> bestGame;
 
     static std::vector<InGameWindow::Row> Rows(LocalRecords& records, const RecordsCatalogue& catalogue);
     // Opens the records window, scrolled to the top.

@@ -5,6 +5,7 @@
 
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
+#include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
@@ -164,21 +165,23 @@ engine::Routine BallManager::RegisterScore() {
     ++numBallsRegistered;
     // Only the registration that completes the game's throws ends it.
     if (numBallsRegistered != totalBalls) co_return;
+    // A replay shows the game's end but changes nothing of the player's.
+    const bool replay = Replays::instance && Replays::instance->Replaying();
 
     bool perfect = false;
     if (bonusManager) {
         if (bonusManager->GetBonusCount() >= totalBalls) {
-            engine::Prefs::SetInt("PerfectBonus", 1);
+            if (!replay) engine::Prefs::SetInt("PerfectBonus", 1);
             bonusManager->PlayPerfectBonus();
             perfect = true;
         }
         if (bonusManager->GetPerfect50Count() >= totalBalls) {
-            engine::Prefs::SetInt("Perfect50", 1);
+            if (!replay) engine::Prefs::SetInt("Perfect50", 1);
             bonusManager->PlayPerfect50();
             perfect = true;
         }
         if (bonusManager->GetPerfect100Count() >= totalBalls) {
-            engine::Prefs::SetInt("Perfect100", 1);
+            if (!replay) engine::Prefs::SetInt("Perfect100", 1);
             bonusManager->PlayPerfect100();
             perfect = true;
         }
@@ -190,6 +193,12 @@ engine::Routine BallManager::RegisterScore() {
         if (perfect) table->PlayPerfectTune();
         else table->PlayGameEndSfx();
     }
+    if (replay) {
+        // Unless the player left it while it was ending.
+        if (Replays::instance && Replays::instance->Replaying()) Replays::instance->GameEnded(ScoreManager::GetScore());
+        co_return;
+    }
+    if (Replays::instance) Replays::instance->GameEnded(ScoreManager::GetScore());
     ScoreManager::AddCurrentGameTickets(
         static_cast<int>(std::floor(static_cast<float>(ScoreManager::GetScore()) * kTicketsPerPoint)));
     std::optional<GamesPlayedReward> reward;

@@ -59,16 +59,14 @@ void GamepadThrow::Update() {
         if (!charging_) chargeStart_ = engine::Time::unscaledTime();
         charging_ = true;
         // The readied ball follows the stick while the throw is charged.
-        table->TouchBegin(AimPoint(), kPadFinger);
+        table->QueuePadGesture({AimPoint(), kPadFinger});
         return;
     }
     if (!charging_) return;
     charging_ = false;
     engine::Vec2 begin = AimPoint();
     float length = Charge() * flickLength * static_cast<float>(engine::Screen::height());
-    table->TouchBegin(begin, kPadFinger);
-    table->touchBeginTime = engine::Time::time() - flickSeconds;
-    table->TouchEnd(begin + engine::Vec2{0, length}, kPadFinger);
+    table->QueuePadGesture({begin, kPadFinger, true, begin + engine::Vec2{0, length}, flickSeconds});
 }
 
 void GamepadThrow::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
+#include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
@@ -164,6 +165,9 @@ void MainGame::Read(const engine::Json& j, engine::LoadContext&) {
 
 void MainGame::Awake() {
     ScoreManager::ResetScore();
+    gestureRandom_.Seed(engine::Random::Bits());
+    padGestures_.clear();
+    tilt_ = 0;
     showBallTrail = BALL_TRAIL::NONE;
     DressTable();
     DressBall();
@@ -192,7 +196,8 @@ void MainGame::Awake() {
 }
 
 void MainGame::DressTable() {
-    tableTexture = PlayerPrefsManager::GetSafeString("TableTexture");
+    const GameRecord* watching = Replays::instance ? Replays::instance->Watching() : nullptr;
+    tableTexture = watching ? watching->table : PlayerPrefsManager::GetSafeString("TableTexture");
     if (wallMaterial) wallMaterial->color = engine::Color::White();
     if (floorMaterial) floorMaterial->color = engine::Color::White();
     const ThemeTextures& theme = TableTheme(tableTexture);
@@ -214,7 +219,8 @@ void MainGame::DressTable() {
 }
 
 void MainGame::DressBall() {
-    ballTexture = PlayerPrefsManager::GetSafeString("BallTexture");
+    const GameRecord* watching = Replays::instance ? Replays::instance->Watching() : nullptr;
+    ballTexture = watching ? watching->ball : PlayerPrefsManager::GetSafeString("BallTexture");
     BALL_TRAIL trail = BALL_TRAIL::NONE;
     SetMainTexture(ballMaterial, BallSkin(ballTexture, &trail));
     if (trail == BALL_TRAIL::EXCLUSIVE) showBallTrail = BALL_TRAIL::EXCLUSIVE;
@@ -262,7 +268,82 @@ void MainGame::ExitBackend() {
     if (Table* t = engine::GameObject::FindComponent<Table>("Table")) t->ExitBackend();
 }
 
+void MainGame::Make(GameMove move) {
+    if (Replays::instance) Replays::instance->MoveMade(move);
+    Apply(move);
+}
+
+void MainGame::Aim(float start) {
+    GameMove m;
+    m.kind = GameMove::Kind::Aim;
+    m.start = start;
+    Make(m);
+}
+
+void MainGame::Throw(float sideways, float strength) {
+    GameMove m;
+    m.kind = GameMove::Kind::Throw;
+    m.start = ballManager ? ballManager->GetBallStartPosition() : 0;
+    m.sideways = sideways;
+    m.strength = strength;
+    m.tilt = ballManager ? ballManager->GetSpinFactor() : 0;
+    Make(m);
+}
+
+void MainGame::Apply(const GameMove& m) {
+    switch (m.kind) {
+        case GameMove::Kind::Aim:
+            if (ballManager) ballManager->SetBallStartPosition(m.start);
+            break;
+        case GameMove::Kind::Throw:
+            if (ballManager) ballManager->LaunchNextBall(m.sideways, m.strength);
+            break;
+        case GameMove::Kind::Push:
+            if (Ball* ball = ballManager ? ballManager->GetBallOnRamp() : nullptr) ball->ApplyForce(m.push);
+            break;
+        case GameMove::Kind::Tilt: tilt_ = m.tilt; break;
+    }
+}
+
+void MainGame::SetTilt(float tilt) {
+    if (tilt != tilt_) {
+        GameMove m;
+        m.kind = GameMove::Kind::Tilt;
+        m.tilt = tilt;
+        Make(m);
+    }
+    ApplyTilt();
+}
+
+void MainGame::ApplyTilt() {
+    if (cameraLogic) cameraLogic->RotateCamera(tilt_);
+    if (ballManager) ballManager->SetSpinFactor(tilt_);
+}
+
+// A replay makes the recorded moves in the place of the frame where the live ones are made.
+void MainGame::ReplayMoves() {
+    padGestures_.clear();
+    for (const GameMove& m : Replays::instance->TakeMoves()) Apply(m);
+    if (GameStateManager::GetGameState() == GAME_STATE::GAME) ApplyTilt();
+}
+
+void MainGame::FeedPadGestures() {
+    std::vector<PadGesture> gestures;
+    gestures.swap(padGestures_);
+    for (const PadGesture& g : gestures) {
+        TouchBegin(g.begin, g.fingerId);
+        if (!g.flick) continue;
+        touchBeginTime = engine::Time::time() - g.seconds;
+        TouchEnd(g.end, g.fingerId);
+    }
+}
+
 void MainGame::Update() {
+    if (Replays::instance && Replays::instance->Replaying()) {
+        ReplayMoves();
+        return;
+    }
+    FeedPadGestures();
     if (!engine::Application::IsMobile()) DesktopTestThrows();
     switch (GameStateManager::GetGameState()) {
         case GAME_STATE::PAUSE:
@@ -285,27 +366,27 @@ void MainGame::DesktopTestThrows() {
         if (Input::GetKeyDown(key)) throwIt();
     };
     auto fixed = [this](float x, float xDelta, float force) {
-        ballManager->SetBallStartPosition(x);
-        ballManager->LaunchNextBall(xDelta, force);
+        Aim(x);
+        Throw(xDelta, force);
     };
-    using engine::Random;
+    engine::RandomStream& dice = gestureRandom_;
     test(KeyCode::W, [&] { fixed(0, 0, 0.69f); });
     test(KeyCode::Q, [&] { fixed(-0.13f, 0.078f, 0.71f); });
     test(KeyCode::E, [&] { fixed(0.13f, -0.078f, 0.71f); });
     test(KeyCode::S, [&] { fixed(0, 0, 0.63f); });
     test(KeyCode::X, [&] { fixed(0, 0, 0.581f); });
     test(KeyCode::Alpha2, [&] {
-        float x = Random::value() * 0.3f - 0.15f;
-        float xDelta = Random::value() * 0.156f - 0.078f;
-        fixed(x, xDelta, Random::value() * 0.2f + 0.7f);
+        float x = dice.value() * 0.3f - 0.15f;
+        float xDelta = dice.value() * 0.156f - 0.078f;
+        fixed(x, xDelta, dice.value() * 0.2f + 0.7f);
     });
     test(KeyCode::Alpha1, [&] {
-        float xDelta = Random::value() * 0.016f + 0.07f;
-        fixed(-0.14f, xDelta, Random::value() * 0.2f + 0.73f);
+        float xDelta = dice.value() * 0.016f + 0.07f;
+        fixed(-0.14f, xDelta, dice.value() * 0.2f + 0.73f);
     });
     test(KeyCode::Alpha3, [&] {
-        float xDelta = Random::value() * 0.016f - 0.07f;
-        fixed(0.12f, xDelta, Random::value() * 0.2f + 0.73f);
+        float xDelta = dice.value() * 0.016f - 0.07f;
+        fixed(0.12f, xDelta, dice.value() * 0.2f + 0.73f);
     });
 }
 
@@ -315,9 +396,7 @@ void MainGame::FeedTouches() {
         else if (t.phase == engine::TouchPhase::Began) TouchBegin(t.position, t.fingerId);
         else if (t.deltaPosition.y <= 0 && t.position.y < kBottomStrip) TouchBegin(t.position, t.fingerId);
     }
-    float tilt = isTiltEnabled ? Input::acceleration().x : 0.0f;
-    if (cameraLogic) cameraLogic->RotateCamera(tilt);
-    if (ballManager) ballManager->SetSpinFactor(tilt);
+    SetTilt(isTiltEnabled ? Input::acceleration().x : 0.0f);
 }
 
 void MainGame::FeedMouse() {
@@ -329,8 +408,7 @@ void MainGame::FeedMouse() {
         if (Input::GetKey(KeyCode::LeftArrow)) keyboardRotation -= 0.015f;
         tilt = keyboardRotation;
     }
-    if (cameraLogic) cameraLogic->RotateCamera(tilt);
-    if (ballManager) ballManager->SetSpinFactor(tilt);
+    SetTilt(tilt);
 }
 
 Vec3 MainGame::WorldPoint(Vec2 screen, float depth) const {
@@ -342,7 +420,7 @@ void MainGame::TouchBegin(Vec2 inputPosition, int fingerId) {
     touchBeginTime = engine::Time::time();
     float depth = myCameraTransform ? myCameraTransform->position().z : 0.0f;
     Vec3 w = WorldPoint(inputPosition, depth);
-    if (ballManager) ballManager->SetBallStartPosition(w.x * ballStartSensitivity);
+    if (ballManager) Aim(w.x * ballStartSensitivity);
     swipeId = fingerId;
 }
 
@@ -422,16 +500,16 @@ void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) {
         SwipeThrow t = PreviewThrow(touchBeginPos, inputPosition, touchEndTime - touchBeginTime);
         float x = t.x;
         float p = t.p;
-        float u = engine::Random::value();
-        float r = u < 0.2f ? engine::Random::Range(0.95f, 1.0f) : engine::Random::Range(0.1f, 1.0f);
+        float u = gestureRandom_.value();
+        float r = u < 0.2f ? gestureRandom_.Range(0.95f, 1.0f) : gestureRandom_.Range(0.1f, 1.0f);
         if (ballManager) {
             ThrowAssist a = Assist(ballManager->GetBallStartPosition(), x, p, r);
             if (a.applied) {
-                ballManager->SetBallStartPosition(a.start);
+                Aim(a.start);
                 x = a.x;
                 p = a.p;
             }
-            ballManager->LaunchNextBall(x, p);
+            Throw(x, p);
         }
     } else if (dy < 0) {
         Ball* ball = ballManager ? ballManager->GetBallOnRamp() : nullptr;
@@ -443,7 +521,10 @@ void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) {
             touchEndTime = engine::Time::time();
             float f = SwipeStrength(b, e, touchEndTime - touchBeginTime);
             float dx = e.x - b.x;
-            ball->ApplyForce({0.85f * f * xSensitivity * dx * dx * dx, 0, 0.85f * f});
+            GameMove m;
+            m.kind = GameMove::Kind::Push;
+            m.push = {0.85f * f * xSensitivity * dx * dx * dx, 0, 0.85f * f};
+            Make(m);
         }
     }
     touchBeginPos = {0, 1000};

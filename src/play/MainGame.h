@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RandomStream.h"
+#include "persist/GameRecord.h"
 #include "play/Ball.h"
 
 namespace engine {
@@ -23,7 +26,8 @@ class ScoreManager;
 class Table;
 
 // The game driver on "Game": dresses the table and the balls in the chosen theme and skin, keeps the
-// tilt and sensitivity settings, and turns each frame's input into throws.
+// tilt and sensitivity settings, and turns each frame's input into moves on the table (readying,
+// throwing, pushing back, tilting), which the game's record keeps and a replay makes again.
 class MainGame : public engine::Component {
 public:
     // Throw gesture tuning (see TouchEnd); lengths are world units at the swipe depth.
@@ -72,6 +76,19 @@ public:
     void TouchBegin(engine::Vec2 inputPosition, int fingerId);
     void TouchEnd(engine::Vec2 inputPosition, int fingerId);
 
+    // A gamepad gesture, carried out with the frame's other input: touching down at `begin`, or, when
+    // `flick`, a swipe from `begin` to `end` that took `seconds`.
+    struct PadGesture {
+        engine::Vec2 begin;
+        int fingerId = 0;
+        bool flick = false;
+        engine::Vec2 end;
+        float seconds = 0;
+    };
+    void QueuePadGesture(const PadGesture& gesture) { padGestures_.push_back(gesture); }
+    // Carries out one move on the table.
+    void Apply(const GameMove& move);
+
     // A throw close to one of the four reference throws is pulled towards it by the fraction r.
     struct ThrowAssist {
         bool applied = false;
@@ -116,12 +133,26 @@ public:
 private:
     void DressTable();
     void DressBall();
+    // A move of the player now: the game's record hears of it, then the table takes it.
+    void Make(GameMove move);
+    void Aim(float start);
+    void Throw(float sideways, float strength);
+    void ReplayMoves();
+    void FeedPadGestures();
+    void SetTilt(float tilt);
+    void ApplyTilt();
     void DesktopTestThrows();
     void FeedTouches();
     void FeedMouse();
     engine::Vec3 WorldPoint(engine::Vec2 screen, float depth) const;
     // Swipe strength from its length and duration; B and E are at the swipe depth, already scaled.
     float SwipeStrength(engine::Vec3 b, engine::Vec3 e, float seconds) const;
+
+    // The chance in a gesture (the throw assist, the random test throws): a stream of its own, so a
+    // replay, which makes the moves without the gestures, leaves the game's stream as it was.
+    engine::RandomStream gestureRandom_;
+    std::vector<PadGesture> padGestures_;
+    float tilt_ = 0;
 };
 
 }  // namespace pellark

@@ -5,6 +5,7 @@
 
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
+#include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
@@ -42,6 +43,8 @@ void GameOverController::Awake() {
 void GameOverController::OnShown(GAME_STATE state) {
     if (state != GAME_STATE::GAME_OVER) return;
     HandleMultiplier();
+    if (_gameOverViewPresenter && _gameOverViewPresenter->WatchBestButton)
+        _gameOverViewPresenter->WatchBestButton->Show(Replays::instance && Replays::instance->KeptThisGame());
     if (_countUpPending) StartCountUp();
 }
 
@@ -61,6 +64,7 @@ engine::Routine GameOverController::LoadAssets() {
     _wiring.Connect(p->RestartButton, self, &GameController::Restart);
     _wiring.Connect(p->FacebookButton, this, &GameOverController::Facebook);
     _wiring.Connect(p->GooglePlayButton, this, &GameOverController::GooglePlayHandler);
+    _wiring.Connect(p->WatchBestButton, this, &GameOverController::WatchBest);
     if (AdInterstitial* ads = AdInterstitial::instance)
         _wiring.Connect(*ads, ads->VideoRewarded, this, &GameOverController::OnVideoRewarded);
 }
@@ -197,6 +201,11 @@ void GameOverController::OnVideoRewarded(const void*, const engine::EventArgs&) 
 void GameOverController::Facebook(const void*, const engine::EventArgs&) {
     PlaySelect();
     FacebookHandler::ShowWindow();
+}
+
+void GameOverController::WatchBest(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    if (Replays::instance) Replays::instance->WatchBest();
 }
 
 void GameOverController::GooglePlayHandler(const void*, const engine::EventArgs&) {

@@ -30,6 +30,7 @@ public:
 
     void Facebook(const void* sender, const engine::EventArgs& args);
     void GooglePlayHandler(const void* sender, const engine::EventArgs& args);
+    void WatchBest(const void* sender, const engine::EventArgs& args);
 
     // The numbers are still counting up to their final values.
     bool IsCountingUp() const { return _countUp.running() || _countUpPending; }

@@ -31,6 +31,7 @@ std::vector<WidgetSlot> GameOverViewPresenter::Widgets() {
         PELLARK_WIDGET(MultiplierText, WidgetShow::Hidden),
         PELLARK_WIDGET(FacebookButton),
         PELLARK_WIDGET(GooglePlayButton),
+        PELLARK_WIDGET(WatchBestButton, WidgetShow::Hidden),
         PELLARK_WIDGET(BottomMenuImage),
         PELLARK_WIDGET(MainMenuButton),
         PELLARK_WIDGET(BottomDividerImage),

@@ -34,6 +34,8 @@ public:
     LabelViewPresenter* MultiplierText = nullptr;
     ButtonViewPresenter* FacebookButton = nullptr;
     ButtonViewPresenter* GooglePlayButton = nullptr;  // optional
+    // Shown when the game just played became the best game, which it offers to watch.
+    ButtonViewPresenter* WatchBestButton = nullptr;
     ImageViewPresenter* BottomMenuImage = nullptr;
     ButtonViewPresenter* MainMenuButton = nullptr;
     ImageViewPresenter* BottomDividerImage = nullptr;

@@ -3,6 +3,7 @@
 #include "app/GameAssets.h"
 #include "app/GameFlow.h"
 #include "app/LoadManager.h"
+#include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +45,7 @@ engine::Routine HudController::LoadAssets() {
     if (!_hudViewPresenter) co_return;
     _wiring.Connect(_hudViewPresenter->GPButton, this, &HudController::GP);
     _wiring.Connect(_hudViewPresenter->PauseButton, this, &HudController::Pause);
+    _wiring.Connect(_hudViewPresenter->StopReplayButton, this, &HudController::StopReplay);
     if (_hudViewPresenter->ScoreText) _hudViewPresenter->ScoreText->Show(false);
 }
 
@@ -79,9 +81,13 @@ void HudController::OnMainGameLoaded(const void*, const engine::EventArgs&) {
         BallManager::RegisteredScore.Subscribe(this, &HudController::OnRegisteredScore);
         _listeningToBallManager = true;
     }
-    if (!_hudViewPresenter || !_hudViewPresenter->ScoreText) return;
+    if (!_hudViewPresenter) return;
+    const GameRecord* watching = Replays::instance ? Replays::instance->Watching() : nullptr;
+    _hudViewPresenter->SetReplaying(watching != nullptr);
+    if (!_hudViewPresenter->ScoreText) return;
     LabelViewPresenter* label = _hudViewPresenter->ScoreText;
-    label->SetColor(ScoreColor(PlayerPrefsManager::GetSafeString(PlayerPrefsManager::TABLE_TEXTURE)));
+    label->SetColor(ScoreColor(watching ? watching->table
+                                        : PlayerPrefsManager::GetSafeString(PlayerPrefsManager::TABLE_TEXTURE)));
     label->Show(false);
     label->SetText("Score: 0");
 }
@@ -94,6 +100,11 @@ void HudController::OnRegisteredScore(const void*, const engine::EventArgs&) {
 void HudController::GP(const void*, const engine::EventArgs&) {
     PlaySelect();
     if (_gameAssets) _gameAssets->ShowGPMenu();
+}
+
+void HudController::StopReplay(const void*, const engine::EventArgs&) {
+    PlaySelect();
+    if (Replays::instance) Replays::instance->StopWatching();
 }
 
 void HudController::Pause(const void*, const engine::EventArgs&) {

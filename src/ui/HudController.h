@@ -30,6 +30,7 @@ public:
 
     void GP(const void* sender, const engine::EventArgs& args);
     void Pause(const void* sender, const engine::EventArgs& args);
+    void StopReplay(const void* sender, const engine::EventArgs& args);
     void OnMainGameLoaded(const void* sender, const engine::EventArgs& args);
     void OnRegisteredScore(const void* sender, const engine::EventArgs& args);
 

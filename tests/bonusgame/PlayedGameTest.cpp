@@ -15,8 +15,10 @@ protected:
         float start, xDelta, strength;
     };
     // A throw that ends in each hole (by hole index) on this table; 5 and 6 are the desktop keys Q and E.
-    const std::map<int, Throw> kThrowFor = {{0, {0, 0, 0.545f}},        {1, {0, 0, 0.595f}}, {2, {0, 0, 0.645f}},
-                                            {3, {0, 0, 0.685f}},        {4, {0, 0, 0.745f}}, {5, {-0.13f, 0.078f, 0.71f}},
+    // The straight ones are in the middle of each hole's band of strengths, so how the balls happen to
+    // lie in the rack does not tip a throw into the next hole.
+    const std::map<int, Throw> kThrowFor = {{0, {0, 0, 0.50f}},         {1, {0, 0, 0.56f}}, {2, {0, 0, 0.62f}},
+                                            {3, {0, 0, 0.67f}},         {4, {0, 0, 0.745f}}, {5, {-0.13f, 0.078f, 0.71f}},
                                             {6, {0.13f, -0.078f, 0.71f}}};
 
     // The throw at a bonus hole once the bonuses have been placed: one extra ball, then the others.

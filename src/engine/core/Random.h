@@ -1,26 +1,30 @@
 #pragma once
 #include <cstdint>
-#include <random>
+
+#include "engine/core/RandomStream.h"
 
 namespace engine {
 
-// The one source of randomness, seedable so a test or a simulation can be replayed.
+// The game's randomness, seedable so a test, a simulation or a replay can play a game again. What is
+// only shown (particles) draws from a stream of its own, so a picture never changes how a game goes.
 class Random {
 public:
-    static void Seed(uint64_t seed) { engine_().seed(seed); }
+    static void Seed(uint64_t seed) { game().Seed(seed); }
     // Uniform in [0, 1].
-    static float value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_()); }
+    static float value() { return game().value(); }
     // Uniform in [min, max].
-    static float Range(float min, float max) { return min + (max - min) * value(); }
+    static float Range(float min, float max) { return game().Range(min, max); }
     // Uniform integer in [min, max).
-    static int Range(int min, int max) {
-        if (max <= min) return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(engine_());
+    static int Range(int min, int max) { return game().Range(min, max); }
+    static uint64_t Bits() { return game().Bits(); }
+    static RandomStream& Effects() {
+        static RandomStream e(7);
+        return e;
     }
 
 private:
-    static std::mt19937_64& engine_() {
-        static std::mt19937_64 e(20261223);
+    static RandomStream& game() {
+        static RandomStream e;
         return e;
     }
 };

@@ -77,6 +77,12 @@ void SceneManager::Unload(const std::string& name) {
     if (active_ == s) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
+bool SceneManager::IsLoadPending(std::string_view name) const {
+    for (const Pending& p : pending_)
+        if (p.load && p.name == name) return true;
+    return false;
+}
+
 void SceneManager::Poll() {
     auto jobs = std::move(pending_);
     pending_.clear();

@@ -26,6 +26,8 @@ public:
 
     Scene* GetSceneByName(std::string_view name) const;
     bool IsLoaded(std::string_view name) const { return GetSceneByName(name) != nullptr; }
+    // A load of the scene has been asked for and is built at the next Poll.
+    bool IsLoadPending(std::string_view name) const;
     Scene* activeScene() const { return active_; }
     const std::vector<std::unique_ptr<Scene>>& loaded() const { return scenes_; }
     int sceneCount() const { return static_cast<int>(scenes_.size()); }

@@ -37,7 +37,19 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 long World::frameCount() const { return Time::s_.frameCount; }
 
+FrameClock World::clock() const {
+    return {smoothDelta_, fixedAccumulator_, Time::s_.timeScale, Time::s_.fixedDeltaTime};
+}
+
+void World::SetClock(const FrameClock& c) {
+    smoothDelta_ = c.smoothDelta;
+    fixedAccumulator_ = c.fixedAccumulator;
+    Time::s_.timeScale = c.timeScale;
+    Time::s_.fixedDeltaTime = c.fixedDeltaTime;
+}
+
 void World::Step(float realDelta) {
+    if (driver_) realDelta = driver_->FrameTime(realDelta);
     auto& t = Time::s_;
     ++t.frameCount;
     t.unscaledDeltaTime = realDelta;
@@ -52,6 +64,7 @@ void World::Step(float realDelta) {
     Resources::Poll();
     Input::Poll();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->BeginFrame();
+    if (driver_) driver_->InputRead();
     GatherLive();
     RunFixedSteps();
     StartAndUpdate();

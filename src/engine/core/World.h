@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -45,6 +46,12 @@ public:
     // whatever ran before it (the simulation and replays rely on it).
     void RealignFixedSteps() { fixedAccumulator_ = 0; }
     long frameCount() const;
+    // The clock a frame starts from, and setting it back (a replay starting its game).
+    FrameClock clock() const;
+    void SetClock(const FrameClock& clock);
+    // At most one; null for none. It must outlive its time as the driver.
+    void SetFrameDriver(FrameDriver* driver) { driver_ = driver; }
+    FrameDriver* frameDriver() const { return driver_; }
 
     SceneManager& scenes() { return scenes_; }
 
@@ -115,6 +122,7 @@ private:
     RoutineId nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
     float smoothDelta_ = 0;
+    FrameDriver* driver_ = nullptr;
     World* previous_ = nullptr;
 };
 

@@ -43,16 +43,16 @@ int ParticleSystem::EmitBurst(float factor) {
 
 void ParticleSystem::Spawn() {
     float cosMax = std::cos(std::clamp(spreadAngle, 0.0f, 180.0f) * kDeg2Rad);
-    float cosTheta = 1.0f - Random::value() * (1.0f - cosMax);
+    float cosTheta = 1.0f - Random::Effects().value() * (1.0f - cosMax);
     float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    float phi = Random::value() * 2.0f * kPi;
+    float phi = Random::Effects().value() * 2.0f * kPi;
     Vec3 dir{sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta};
     Vec3 offset;
     if (shapeRadius > 0) {
-        Vec3 r{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-        offset = r.Normalized() * (shapeRadius * std::cbrt(Random::value()));
+        Vec3 r{Random::Effects().Range(-1.0f, 1.0f), Random::Effects().Range(-1.0f, 1.0f), Random::Effects().Range(-1.0f, 1.0f)};
+        offset = r.Normalized() * (shapeRadius * std::cbrt(Random::Effects().value()));
     }
-    float speed = startSpeed * (1.0f - std::clamp(speedVariation, 0.0f, 1.0f) * Random::value());
+    float speed = startSpeed * (1.0f - std::clamp(speedVariation, 0.0f, 1.0f) * Random::Effects().value());
 
     LiveParticle p;
     p.size = startSize;

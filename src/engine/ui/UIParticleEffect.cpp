@@ -31,9 +31,9 @@ void UIParticleEffect::Emit(int count) {
     if (auto* rt = GetComponent<RectTransform>()) area = rt->rect();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        p.position = {area.x + Random::value() * area.width, area.y + Random::value() * area.height};
-        float a = (angle + Random::Range(-0.5f, 0.5f) * spread) * kDeg2Rad;
-        float v = std::max(0.0f, speed + Random::Range(-1.0f, 1.0f) * speedVariance);
+        p.position = {area.x + Random::Effects().value() * area.width, area.y + Random::Effects().value() * area.height};
+        float a = (angle + Random::Effects().Range(-0.5f, 0.5f) * spread) * kDeg2Rad;
+        float v = std::max(0.0f, speed + Random::Effects().Range(-1.0f, 1.0f) * speedVariance);
         p.velocity = {std::cos(a) * v, std::sin(a) * v};
         p.life = std::max(1e-3f, lifetime);
         particles_.push_back(p);

@@ -1,0 +1,49 @@
+#include "app/GameReplayer.h"
+
+#include "app/GameRecorder.h"
+#include "app/GameStateManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace pellark {
+
+float GameReplayer::FrameTime(float measured) {
+    if (!started_) {
+        if (!world_.scenes().IsLoadPending(GameRecorder::TABLE_SCENE)) return measured;
+        started_ = true;
+        total_ = record_.FrameCount();
+        engine::Random::Seed(record_.seed);
+        world_.SetClock(record_.clock);
+    } else if (inRun_ + 1 < record_.frames[run_].count) {
+        ++inRun_;
+    } else if (run_ + 1 < record_.frames.size()) {
+        ++run_;
+        inRun_ = 0;
+    } else {
+        // Past the record: the clock takes over again.
+        ++frame_;
+        return measured;
+    }
+    ++frame_;
+    return record_.frames[run_].frameTime;
+}
+
+void GameReplayer::InputRead() {
+    if (!started_ || framesPastEnd() > 0) return;
+    const FrameRun& f = record_.frames[run_];
+    auto state = static_cast<GAME_STATE>(f.state);
+    if (GameStateManager::GetGameState() != state) GameStateManager::SetGameState(state);
+    engine::Time::SetTimeScale(f.timeScale);
+    engine::Time::SetFixedDeltaTime(f.fixedDeltaTime);
+}
+
+std::vector<GameMove> GameReplayer::TakeMoves() {
+    std::vector<GameMove> out;
+    while (nextMove_ < record_.moves.size() && record_.moves[nextMove_].frame <= frame_)
+        out.push_back(record_.moves[nextMove_++]);
+    return out;
+}
+
+}  // namespace pellark
+

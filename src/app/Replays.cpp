@@ -1,0 +1,208 @@
+#include "app/Replays.h"
+
+#include "app/GameAssets.h"
+#include "app/GameRecorder.h"
+#include "app/GameReplayer.h"
+#include "app/LoadManager.h"
+#include "app/ScoreManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "online/NativeUtilities.h"
+#include "pellark/AssetPaths.h"
+#include "pellark/BuildSettings.h"
+#include "persist/MD5.h"
+#include "persist/PlayerPrefsManager.h"
+#include "platform/RecordsView.h"
+#include "view/NumberFormat.h"
+
+namespace pellark {
+
+ENGINE_REGISTER_COMPONENT(Replays);
+
+namespace {
+constexpr const char* kTitle = "Best game";
+
+GameAssets* InGameScreens() { return engine::GameObject::FindComponent<GameAssets>("GameAssets"); }
+
+std::string Points(int score) { return FormatN0(score) + (score == 1 ? " point" : " points"); }
+}  // namespace
+
+void Replays::Awake() {
+    instance = this;
+    recorder_ = std::make_unique<GameRecorder>(engine::World::Current(), [this](GameRecord& r) { Describe(r); });
+    engine::World::Current().SetFrameDriver(recorder_.get());
+    platform::RecordsView::bestGame = [this]() -> std::optional<platform::RecordsView::BestGame> {
+        std::string why;
+        std::optional<GameRecord> best = BestGame(why);
+        if (!best) return std::nullopt;
+        return platform::RecordsView::BestGame{best->score, [this] { WatchBest(); }};
+    };
+}
+
+void Replays::OnDestroy() {
+    engine::World& world = engine::World::Current();
+    if (world.frameDriver() == recorder_.get() || (replayer_ && world.frameDriver() == replayer_.get()))
+        world.SetFrameDriver(nullptr);
+    if (replayer_) ScoreManager::HoldHighScore(false);
+    platform::RecordsView::bestGame = nullptr;
+    if (instance == this) instance = nullptr;
+}
+
+const GameRecord* Replays::Watching() const { return replayer_ ? &replayer_->record() : nullptr; }
+
+long Replays::Frame() const { return replayer_ ? replayer_->frame() : recorder_->frame(); }
+
+void Replays::MoveMade(const GameMove& move) {
+    if (!replayer_) recorder_->MoveMade(move);
+}
+
+std::vector<GameMove> Replays::TakeMoves() { return replayer_ ? replayer_->TakeMoves() : std::vector<GameMove>{}; }
+
+std::filesystem::path Replays::BestGamePath() { return engine::Application::persistentDataPath() / BEST_GAME_FILE; }
+
+std::string Replays::TableFingerprint() {
+    std::string bytes;
+    for (const char* path : {"scenes/Game", "Balls/Ball"}) {
+        if (auto file = engine::Resources::Resolve(path, engine::Prefab::kExtensions))
+            if (auto text = engine::Resources::ReadFile(*file)) bytes += *text;
+        bytes += '\0';
+    }
+    return MD5::Md5Sum(bytes);
+}
+
+void Replays::Describe(GameRecord& r) const {
+    r.version = build::VERSION;
+    r.table = PlayerPrefsManager::GetSafeString(PlayerPrefsManager::TABLE_TEXTURE);
+    r.ball = PlayerPrefsManager::GetSafeString(PlayerPrefsManager::BALL_TEXTURE);
+    r.tableFingerprint = TableFingerprint();
+}
+
+std::optional<GameRecord> Replays::BestGame(std::string& why) const {
+    std::error_code ec;
+    if (!std::filesystem::exists(BestGamePath(), ec)) {
+        why = "no game has been kept yet";
+        return std::nullopt;
+    }
+    return GameRecord::Load(BestGamePath(), build::REPLAY_SALT, why);
+}
+
+bool Replays::CanPlay(const GameRecord& r, std::string& why) const {
+    if (r.version != build::VERSION) {
+        why = "it was recorded by Pellark " + r.version + " and this is Pellark " + build::VERSION;
+        return false;
+    }
+    if (r.tableFingerprint != TableFingerprint()) {
+        why = "the table it was played on has changed since";
+        return false;
+    }
+    return true;
+}
+
+bool Replays::GameEnded(int score) {
+    if (replayer_) {
+        Result r{score, replayer_->record().score, true, false};
+        EndReplay(r);
+        std::string body = r.matches() ? "The replay ended on " + Points(score) + ", the score of the game."
+                                       : "The replay ended on " + Points(score) + ", but the game scored " +
+                                             Points(r.recorded) + ".";
+        if (!r.matches())
+            engine::Log::Warning("replay", "the replay ended on ", score, " but its record says ", r.recorded);
+        NativeUtilities::ShowAlertDialog(kTitle, body);
+        LeaveTable();
+        return true;
+    }
+    keptThisGame_ = false;
+    if (std::optional<GameRecord> record = recorder_->Finish(score)) KeepIfBest(std::move(*record));
+    return false;
+}
+
+void Replays::KeepIfBest(GameRecord record) {
+    std::string why;
+    std::optional<GameRecord> best = BestGame(why);
+    std::string unplayable;
+    if (best && CanPlay(*best, unplayable) && record.score <= best->score) return;
+    std::error_code ec;
+    if (!best && std::filesystem::exists(BestGamePath(), ec))
+        engine::Log::Warning("replay", BestGamePath().string(), ": the kept best game cannot be read (", why,
+                             "); this game takes its place");
+    if (!record.Save(BestGamePath(), build::REPLAY_SALT, why)) {
+        engine::Log::Warning("replay", "the best game cannot be kept in ", BestGamePath().string(), ": ", why);
+        return;
+    }
+    keptThisGame_ = true;
+}
+
+bool Replays::Watch(GameRecord record, std::string& why) {
+    if (replayer_) {
+        why = "a replay is already running";
+        return false;
+    }
+    if (!CanPlay(record, why)) return false;
+    if (!LoadManager::instance || LoadManager::instance->isLoading) {
+        why = "the game is busy loading";
+        return false;
+    }
+    keptThisGame_ = false;
+    replayer_ = std::make_unique<GameReplayer>(engine::World::Current(), std::move(record));
+    engine::World::Current().SetFrameDriver(replayer_.get());
+    ScoreManager::HoldHighScore(true);
+    // Back to the HUD over a finished game, as a restart does; the load owns the game state from here.
+    if (GameAssets* screens = InGameScreens())
+        while (screens->ViewDepth() > 1) screens->Back();
+    LoadManager::instance->LoadGame();
+    return true;
+}
+
+bool Replays::WatchBest() {
+    std::string why;
+    std::optional<GameRecord> best = BestGame(why);
+    if (best && Watch(std::move(*best), why)) return true;
+    engine::Log::Info("replay", "the best game cannot be watched: ", why);
+    NativeUtilities::ShowAlertDialog(kTitle, "The best game cannot be watched: " + why + ".");
+    return false;
+}
+
+void Replays::StopWatching() {
+    if (!replayer_) return;
+    Result r{ScoreManager::GetScore(), replayer_->record().score, false, true};
+    EndReplay(r);
+    LeaveTable();
+}
+
+void Replays::EndReplay(const Result& result) {
+    result_ = result;
+    engine::World::Current().SetFrameDriver(recorder_.get());
+    replayer_.reset();
+    ScoreManager::HoldHighScore(false);
+    ReplayEnded.Raise(this);
+}
+
+void Replays::LeaveTable() {
+    if (GameAssets* screens = InGameScreens())
+        while (screens->ViewDepth() > 0) screens->Back();
+    if (LoadManager::instance) LoadManager::instance->LoadFE(GAME_STATE::FE);
+}
+
+void Replays::Update() {
+    if (!replayer_ || !replayer_->started()) return;
+    auto& scenes = engine::World::Current().scenes();
+    if (!scenes.IsLoaded(GameRecorder::TABLE_SCENE) && !scenes.IsLoadPending(GameRecorder::TABLE_SCENE)) {
+        // The table went away under the replay (the game was left some other way).
+        EndReplay({ScoreManager::GetScore(), replayer_->record().score, false, true});
+        return;
+    }
+    if (replayer_->framesPastEnd() <= kGraceFrames) return;
+    Result r{ScoreManager::GetScore(), replayer_->record().score, false, false};
+    engine::Log::Warning("replay", "the replay ran past its record without an end, at ", r.score, " of ", r.recorded);
+    EndReplay(r);
+    NativeUtilities::ShowAlertDialog(kTitle, "The replay did not end where the game did: it stood at " + Points(r.score) +
+                                                 " of " + Points(r.recorded) + ".");
+    LeaveTable();
+}
+
+}  // namespace pellark

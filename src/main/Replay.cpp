@@ -1,0 +1,99 @@
+#include "main/Replay.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/GameStateManager.h"
+#include "app/LoadManager.h"
+#include "app/Replays.h"
+#include "engine/core/Log.h"
+#include "engine/web/WebRequest.h"
+#include "main/DesktopLoop.h"
+#include "main/GameSession.h"
+#include "main/ScratchDir.h"
+#include "online/NativeUtilities.h"
+#include "pellark/BuildSettings.h"
+
+namespace pellark {
+
+namespace {
+// Long enough for the start-up scene and the front end to load.
+constexpr long kStartupFrames = 1200;
+
+bool FrontEndReady() {
+    return LoadManager::instance && !LoadManager::instance->isLoading && Replays::instance &&
+           GameStateManager::GetGameState() == GAME_STATE::FE;
+}
+
+int Refused(const std::string& file, const std::string& why) {
+    engine::Log::Error("replay", "cannot play ", file, ": ", why);
+    return 2;
+}
+
+int RunHeadlessReplay(const Options& options, GameRecord record) {
+    ScratchDir scratch;
+    Options o = options;
+    // A check needs nothing of the player's; it runs on a folder of its own unless told otherwise.
+    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+    engine::WebRequest::SetOffline(true);
+    GameSession session(o);
+    if (!session.Boot()) return 1;
+    for (long i = 0; i < kStartupFrames && !FrontEndReady(); ++i) session.StepFrame();
+    if (!FrontEndReady()) {
+        engine::Log::Error("replay", "the main menu did not come up, so ", options.replay, " cannot be played");
+        return 1;
+    }
+    const long frames = record.FrameCount();
+    std::string why;
+    if (!Replays::instance->Watch(std::move(record), why)) return Refused(options.replay, why);
+    bool ended = false;
+    Replays::ReplayEnded.Subscribe(&session, 1, [&ended](const void*, const engine::EventArgs&) { ended = true; });
+    // The load before the table, the recorded frames, and the grace a replay gets past them.
+    for (long i = 0; !ended && i < frames + Replays::kGraceFrames + kStartupFrames; ++i) session.StepFrame();
+    Replays::ReplayEnded.Unsubscribe(&session, 1);
+    const Replays::Result& r = Replays::instance->lastResult();
+    if (!ended || !r.ended) {
+        std::printf("replay %s: did not reach the game's end (at %d of %d)\n", options.replay.c_str(), r.score, r.recorded);
+        return 1;
+    }
+    if (!r.matches()) {
+        std::printf("replay %s: ended on %d, but the record says %d\n", options.replay.c_str(), r.score, r.recorded);
+        return 1;
+    }
+    std::printf("replay %s: score %d, as recorded\n", options.replay.c_str(), r.score);
+    return 0;
+}
+
+int RunWindowedReplay(const Options& options, std::optional<GameRecord> record, const std::string& unreadable) {
+    DesktopLoop loop(options);
+    std::string error;
+    if (!loop.Start(error)) {
+        engine::Log::Error("pellark", error);
+        return 3;
+    }
+    bool asked = false;
+    int status = loop.RunFrames(options.frames, options.screenshot, [&] {
+        if (asked || !FrontEndReady()) return false;
+        asked = true;
+        std::string why = unreadable;
+        if (record && Replays::instance->Watch(std::move(*record), why)) return false;
+        Refused(options.replay, why);
+        NativeUtilities::ShowAlertDialog("Replay", "This replay cannot be played: " + why + ".");
+        return false;
+    });
+    loop.Shutdown();
+    return status;
+}
+}  // namespace
+
+int RunReplay(const Options& options) {
+    std::string why;
+    std::optional<GameRecord> record = GameRecord::Load(options.replay, build::REPLAY_SALT, why);
+    if (options.headless) {
+        if (!record) return Refused(options.replay, why);
+        return RunHeadlessReplay(options, std::move(*record));
+    }
+    return RunWindowedReplay(options, std::move(record), why);
+}
+
+}  // namespace pellark
