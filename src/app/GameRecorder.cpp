@@ -25,13 +25,14 @@ float GameRecorder::FrameTime(float measured) {
     else if (recording_ && !scenes.IsLoaded(TABLE_SCENE)) recording_ = false;
     if (recording_) ++frame_;
     frameTime_ = measured;
+    startScale_ = engine::Time::timeScale();
     return measured;
 }
 
 void GameRecorder::InputRead() {
     if (!recording_) return;
-    record_.AddFrame({1, frameTime_, static_cast<int>(GameStateManager::GetGameState()), engine::Time::timeScale(),
-                      engine::Time::fixedDeltaTime()});
+    record_.AddFrame({1, frameTime_, startScale_, static_cast<int>(GameStateManager::GetGameState()),
+                      engine::Time::timeScale(), engine::Time::fixedDeltaTime()});
 }
 
 void GameRecorder::MoveMade(GameMove move) {

@@ -41,6 +41,7 @@ private:
     bool recording_ = false;
     long frame_ = -1;
     float frameTime_ = 0;
+    float startScale_ = 1;
 };
 
 }  // namespace pellark

@@ -26,6 +26,7 @@ float GameReplayer::FrameTime(float measured) {
         return measured;
     }
     ++frame_;
+    engine::Time::SetTimeScale(record_.frames[run_].startScale);
     return record_.frames[run_].frameTime;
 }
 

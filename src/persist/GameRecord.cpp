@@ -108,8 +108,8 @@ std::string GameRecord::Write(std::string_view salt) const {
         << Hex(clock.fixedDeltaTime) << '\n';
     out << "score " << score << '\n';
     for (const FrameRun& r : frames)
-        out << "run " << r.count << ' ' << Hex(r.frameTime) << ' ' << r.state << ' ' << Hex(r.timeScale) << ' '
-            << Hex(r.fixedDeltaTime) << '\n';
+        out << "run " << r.count << ' ' << Hex(r.frameTime) << ' ' << Hex(r.startScale) << ' ' << r.state << ' '
+            << Hex(r.timeScale) << ' ' << Hex(r.fixedDeltaTime) << '\n';
     for (const GameMove& m : moves) {
         out << KindName(m.kind) << ' ' << m.frame;
         switch (m.kind) {
@@ -186,11 +186,12 @@ std::optional<GameRecord> GameRecord::Parse(std::string_view text, std::string_v
             FrameRun f;
             f.count = w.Number<long>();
             f.frameTime = w.Number<float>();
+            f.startScale = w.Number<float>();
             f.state = w.Number<int>();
             f.timeScale = w.Number<float>();
             f.fixedDeltaTime = w.Number<float>();
-            if (w.ok() && (f.count < 1 || f.frameTime < 0 || f.frameTime > 1 || f.state < 0 || f.state > 9 ||
-                           f.timeScale < 0 || f.fixedDeltaTime < 0))
+            if (w.ok() && (f.count < 1 || f.frameTime < 0 || f.frameTime > 1 || f.startScale < 0 || f.state < 0 ||
+                           f.state > 9 || f.timeScale < 0 || f.fixedDeltaTime < 0))
                 return fail("a run of frames out of range");
             r.frames.push_back(f);
         } else if (key == "aim" || key == "throw" || key == "push" || key == "tilt") {

@@ -26,17 +26,20 @@ struct GameMove {
     bool operator==(const GameMove&) const = default;
 };
 
-// Frames in a row that ran alike: their length, and the game state, game speed and physics step
-// they had once their input was read.
+// Frames in a row that ran alike: their length, the game speed they began with, and the game state,
+// game speed and physics step they had once their input was read (a pause pressed on the screen
+// changes these before the physics runs).
 struct FrameRun {
     long count = 0;
     float frameTime = 0;
+    float startScale = 1;
     int state = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.01f;
 
     bool SameFrame(const FrameRun& o) const {
-        return frameTime == o.frameTime && state == o.state && timeScale == o.timeScale && fixedDeltaTime == o.fixedDeltaTime;
+        return frameTime == o.frameTime && startScale == o.startScale && state == o.state && timeScale == o.timeScale &&
+               fixedDeltaTime == o.fixedDeltaTime;
     }
     bool operator==(const FrameRun&) const = default;
 };
