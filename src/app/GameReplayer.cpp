@@ -39,6 +39,16 @@ void GameReplayer::InputRead() {
     engine::Time::SetFixedDeltaTime(f.fixedDeltaTime);
 }
 
+bool GameReplayer::NothingToShow() const {
+    if (!started_ || framesPastEnd() >= 0) return false;
+    const FrameRun* next = &record_.frames[run_];
+    if (inRun_ + 1 >= next->count) {
+        if (run_ + 1 >= record_.frames.size()) return false;
+        next = &record_.frames[run_ + 1];
+    }
+    return next->startScale == 0 && next->timeScale == 0 && next->state == static_cast<int>(GAME_STATE::PAUSE);
+}
+
 std::vector<GameMove> GameReplayer::TakeMoves() {
     std::vector<GameMove> out;
     while (nextMove_ < record_.moves.size() && record_.moves[nextMove_].frame <= frame_)

@@ -19,6 +19,7 @@ public:
 
     float FrameTime(float measured) override;
     void InputRead() override;
+    bool NothingToShow() const override;
 
     const GameRecord& record() const { return record_; }
     // The table has been built and the recorded frames are running (or have run out).

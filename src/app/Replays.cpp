@@ -66,13 +66,27 @@ std::vector<GameMove> Replays::TakeMoves() { return replayer_ ? replayer_->TakeM
 std::filesystem::path Replays::BestGamePath() { return engine::Application::persistentDataPath() / BEST_GAME_FILE; }
 
 std::string Replays::TableFingerprint() {
-    std::string bytes;
+    // Every game asks; the files are read again only when they are other files or have changed.
+    static std::string cachedKey, cachedSum;
+    std::vector<std::filesystem::path> files;
+    std::string key;
     for (const char* path : {"scenes/Game", "Balls/Ball"}) {
-        if (auto file = engine::Resources::Resolve(path, engine::Prefab::kExtensions))
-            if (auto text = engine::Resources::ReadFile(*file)) bytes += *text;
+        std::optional<std::filesystem::path> file = engine::Resources::Resolve(path, engine::Prefab::kExtensions);
+        std::error_code ec;
+        if (file) key += file->string() + '@' + std::to_string(std::filesystem::last_write_time(*file, ec).time_since_epoch().count());
+        key += '\0';
+        files.push_back(file.value_or(std::filesystem::path{}));
+    }
+    if (key == cachedKey) return cachedSum;
+    std::string bytes;
+    for (const auto& file : files) {
+        if (!file.empty())
+            if (auto text = engine::Resources::ReadFile(file)) bytes += *text;
         bytes += '\0';
     }
-    return MD5::Md5Sum(bytes);
+    cachedKey = key;
+    cachedSum = MD5::Md5Sum(bytes);
+    return cachedSum;
 }
 
 void Replays::Describe(GameRecord& r) const {

@@ -118,6 +118,12 @@ bool DesktopLoop::Frame(float frameTime) {
     }
     SyncScreenSize();
     session_->StepFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime));
+    // A replay's pause is run through at once: it only shows a table standing still.
+    for (int i = 0; i < kMaxFramesAtOnce; ++i) {
+        engine::FrameDriver* driver = session_->world().frameDriver();
+        if (!driver || !driver->NothingToShow()) break;
+        session_->StepFrame(GameSession::kFrameTime);
+    }
     LoadTableIfNothingShows();
     engine::AudioDevice::Current().Update();
     return !closing_ && !engine::Application::quitRequested();

@@ -21,6 +21,8 @@ class DesktopLoop {
 public:
     // Longest frame the game is told about: after a stall the game slows down instead of jumping.
     static constexpr float kMaxFrameTime = 0.1f;
+    // Most frames run before one is drawn when nothing would change on screen.
+    static constexpr int kMaxFramesAtOnce = 600;
 
     explicit DesktopLoop(const Options& options);
     ~DesktopLoop();

@@ -241,7 +241,13 @@ std::optional<GameRecord> GameRecord::Parse(std::string_view text, std::string_v
 }
 
 bool GameRecord::Save(const std::filesystem::path& file, std::string_view salt, std::string& why) const {
-    return platform::AtomicFile::Replace(file, Write(salt), &why);
+    std::string text = Write(salt);
+    // What could not be read back is not written.
+    if (text.size() > kMaxBytes) {
+        why = "the record is larger than a game record can be";
+        return false;
+    }
+    return platform::AtomicFile::Replace(file, text, &why);
 }
 
 std::optional<GameRecord> GameRecord::Load(const std::filesystem::path& file, std::string_view salt, std::string& why) {

@@ -161,7 +161,9 @@ protected:
         }
         BallManager::GameOver.Unsubscribe(this, 7);
         EXPECT_TRUE(over) << "the game comes to its end";
-        if (restless) EXPECT_TRUE(slowPaused) << "the last ball was paused in slow motion";
+        if (restless) {
+            EXPECT_TRUE(slowPaused) << "the last ball was paused in slow motion";
+        }
         return ScoreManager::GetScore();
     }
 
@@ -298,7 +300,9 @@ TEST_F(Replay, OnlyABetterGameOrAnUnplayableKeptOneIsReplaced) {
         EXPECT_EQ(Replays::instance->KeptThisGame(), c.replaced) << c.name;
         EXPECT_EQ(Slurp(Replays::BestGamePath()) != c.file, c.replaced) << c.name;
         ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u) << c.name;
-        if (c.warned) EXPECT_NE(warnings[0].find(Replays::BestGamePath().string()), std::string::npos) << warnings[0];
+        if (c.warned) {
+            EXPECT_NE(warnings[0].find(Replays::BestGamePath().string()), std::string::npos) << warnings[0];
+        }
     }
 }
 

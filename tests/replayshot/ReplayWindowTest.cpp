@@ -109,6 +109,16 @@ TEST_F(ReplayWindow, WatchingTheBestGameShowsTheSameThrowsAndEndsOnTheSameScore)
         loop->Frame(frameTime(jitter));
         loop->Present();
         if (press) Key(keys[(throws - 1) % std::size(keys)], SDL_KEYUP), idle = 0;
+        if (press && throws == 3) {
+            // A pause of two seconds while the ball rolls, with the back key.
+            Frame(10);
+            for (int k = 0; k < 2; ++k) {
+                Key(SDLK_ESCAPE, SDL_KEYDOWN);
+                Frame();
+                Key(SDLK_ESCAPE, SDL_KEYUP);
+                Frame(k == 0 ? 120 : 1);
+            }
+        }
     }
     BallManager::GameOver.Unsubscribe(this, 1);
     ASSERT_TRUE(over) << "the game ends, after " << throws << " throws";
@@ -131,8 +141,10 @@ TEST_F(ReplayWindow, WatchingTheBestGameShowsTheSameThrowsAndEndsOnTheSameScore)
     bool ended = false;
     Replays::ReplayEnded.Subscribe(this, 2, [&ended](const void*, const engine::EventArgs&) { ended = true; });
     bool sawReplayHud = false;
+    int drawn = 0;
     for (int i = 0; i < 20000 && !ended; ++i) {
         Frame();
+        ++drawn;
         auto* hud = HudController::instance() ? Screen<HudViewPresenter>(HudController::instance()->GetViewPresenter()) : nullptr;
         if (hud && State() == GAME_STATE::GAME)
             sawReplayHud |= hud->ReplayText->IsVisible() && hud->StopReplayButton->IsVisible() && !hud->PauseButton->IsVisible();
@@ -145,6 +157,10 @@ TEST_F(ReplayWindow, WatchingTheBestGameShowsTheSameThrowsAndEndsOnTheSameScore)
     EXPECT_EQ(r.score, score);
     EXPECT_EQ(r.recorded, score);
     EXPECT_TRUE(replayed.points == playedTrace) << "the same throws, every ball where it was";
+    std::string why;
+    std::optional<GameRecord> record = Replays::instance->BestGame(why);
+    ASSERT_TRUE(record) << why;
+    EXPECT_LT(drawn, record->FrameCount() - 100) << "the pause is not sat through again";
     EXPECT_TRUE(platform::InGameWindow::IsAnyOpen()) << "the replay's end is told";
     EXPECT_TRUE(platform::InGameWindow::Press("OK"));
     EXPECT_TRUE(FramesUntil([] { return LoadManager::instance && !LoadManager::instance->isLoading && State() == GAME_STATE::FE; }));

@@ -20,6 +20,9 @@ public:
     // The length the frame will run with, given the one the clock measured.
     virtual float FrameTime(float measured) = 0;
     virtual void InputRead() = 0;
+    // The next frame only holds a stopped game (a replay through a pause): a loop may run it at once
+    // instead of waiting for the clock.
+    virtual bool NothingToShow() const { return false; }
 };
 
 }  // namespace engine
