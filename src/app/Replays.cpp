@@ -182,7 +182,8 @@ bool Replays::WatchBest() {
 }
 
 void Replays::StopWatching() {
-    if (!replayer_) return;
+    // While the table loads there is nowhere to leave to yet; the replay goes on.
+    if (!replayer_ || (LoadManager::instance && LoadManager::instance->isLoading)) return;
     Result r{ScoreManager::GetScore(), replayer_->record().score, false, true};
     EndReplay(r);
     LeaveTable();
