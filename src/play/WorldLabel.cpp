@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -23,8 +24,11 @@ void WorldLabel::Awake() {
 }
 
 bool WorldLabel::ToCanvas(const engine::Component& onCanvas, engine::Vec3 world, engine::Vec2& out) {
+    return ToCanvas(onCanvas.gameObject().GetComponentInParent<engine::Canvas>(), world, out);
+}
+
+bool WorldLabel::ToCanvas(const engine::Canvas* canvas, engine::Vec3 world, engine::Vec2& out) {
     engine::Camera* cam = engine::Camera::main();
-    const engine::Canvas* canvas = onCanvas.gameObject().GetComponentInParent<engine::Canvas>();
     if (!cam || !canvas || canvas->scaleFactor() <= 0) return false;
     engine::Vec3 s = cam->WorldToScreenPoint(world);
     if (s.z <= 0) return false;
@@ -32,10 +36,19 @@ bool WorldLabel::ToCanvas(const engine::Component& onCanvas, engine::Vec3 world,
     return true;
 }
 
+const engine::Canvas* WorldLabel::MyCanvas() {
+    if (!canvas_ || canvasParent_ != transform().parent()) {
+        canvas_.Reset(gameObject().GetComponentInParent<engine::Canvas>());
+        canvasParent_ = transform().parent();
+    }
+    return canvas_.get();
+}
+
 void WorldLabel::LateUpdate() {
-    if (!rect_ || !label_) return;
+    // Where a label sits is for the eye alone: without a picture there is nothing to place.
+    if (!rect_ || !label_ || !engine::DrawList2D::drawn()) return;
     engine::Vec2 p;
-    bool shown = ToCanvas(*this, anchor, p);
+    bool shown = ToCanvas(MyCanvas(), anchor, p);
     label_->color.a = shown ? alpha_ : 0.0f;
     if (!shown) return;
     rect_->anchorMin = rect_->anchorMax = {0, 0};

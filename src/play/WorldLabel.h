@@ -1,10 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+class Canvas;
 class Label;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 namespace pellark {
@@ -23,8 +26,13 @@ public:
 
     // Where `world` shows in the canvas units of the label's canvas; false when it is behind the camera.
     static bool ToCanvas(const engine::Component& onCanvas, engine::Vec3 world, engine::Vec2& out);
+    static bool ToCanvas(const engine::Canvas* canvas, engine::Vec3 world, engine::Vec2& out);
 
 private:
+    // The canvas is looked up again only when the label has been moved to another parent.
+    const engine::Canvas* MyCanvas();
+    engine::Ref<engine::Canvas> canvas_;
+    const engine::Transform* canvasParent_ = nullptr;
     engine::RectTransform* rect_ = nullptr;
     engine::Label* label_ = nullptr;
     float alpha_ = 1;
