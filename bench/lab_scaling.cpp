@@ -1,6 +1,7 @@
-// Games per second of the headless autoplay spread over 1, 2, 4 and all cores' worth of worker
+// Games per second of the headless autoplay spread over 1, 2, 4, 8 and all cores' worth of worker
 // processes; each repetition plays the same seeded games, so the figures compare like with like.
-// The counter games_per_s is the whole run's games over its wall time, worker start-up included.
+// The counter games_per_s is the whole run's games over its wall time, worker start-up included: a
+// worker boots the game once (about 75 ms), so the run is long enough for that to be a small part.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@ using namespace pellark;
 
 namespace {
 
-constexpr int kGames = 240;
+constexpr int kGames = 2000;
 
 void BM_Autoplay(benchmark::State& state) {
     Options o;
@@ -45,8 +46,9 @@ void BM_Autoplay(benchmark::State& state) {
 
 void Jobs(benchmark::internal::Benchmark* b) {
     int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    for (int j : {1, 2, 4}) b->Arg(j);
-    if (cores > 4) b->Arg(cores);
+    for (int j : {1, 2, 4, 8})
+        if (j < cores) b->Arg(j);
+    b->Arg(cores);
 }
 
 }  // namespace
