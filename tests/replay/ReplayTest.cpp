@@ -6,6 +6,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "BallTrace.h"
 #include "TestWorld.h"
 #include "app/GameAssets.h"
 #include "app/GameStateManager.h"
@@ -43,22 +44,6 @@ struct Progress {
     bool perfectFlags;
     std::string bestGame;
     bool operator==(const Progress&) const = default;
-};
-
-// Where every ball was each time a hole registered a throw: the same game gives the same trace to the
-// last bit, which a score alone could hide.
-class BallTrace {
-public:
-    BallTrace() {
-        BallManager::RegisteredScore.Subscribe(this, 1, [this](const void* sender, const engine::EventArgs&) {
-            for (const Ball* b : static_cast<const BallManager*>(sender)->balls) {
-                engine::Vec3 p = b->transform().position();
-                points.insert(points.end(), {p.x, p.y, p.z});
-            }
-        });
-    }
-    ~BallTrace() { BallManager::RegisteredScore.Unsubscribe(this, 1); }
-    std::vector<float> points;
 };
 
 // The game as the player reaches it: booted, the main menu up, each game started through the loader.
@@ -198,10 +183,10 @@ protected:
 };
 
 TEST_F(Replay, APlayedGameReplaysToItsScoreAndChangesNothingOfThePlayers) {
-    auto played = std::make_unique<BallTrace>();
+    BallTrace& trace = BallTrace::Of(world.world());
+    trace.Start();
     int score = PlayGame(true);
-    std::vector<float> playedTrace = played->points;
-    played.reset();
+    std::vector<float> played = trace.Stop();
     ASSERT_TRUE(Replays::instance->KeptThisGame()) << "the first game is the best so far";
     GameRecord record = BestGame();
     EXPECT_EQ(record.score, score);
@@ -214,10 +199,12 @@ TEST_F(Replay, APlayedGameReplaysToItsScoreAndChangesNothingOfThePlayers) {
         << "the pause is in the record";
 
     Progress before = PlayersProgress();
-    BallTrace replayed;
+    trace.Start();
     Replays::Result r = WatchToTheEnd(record);
-    EXPECT_FALSE(playedTrace.empty());
-    EXPECT_TRUE(replayed.points == playedTrace) << "every ball where it was at every registered throw";
+    std::vector<float> replayed = trace.Stop();
+    EXPECT_FALSE(played.empty());
+    EXPECT_EQ(replayed.size(), played.size()) << "as many physics steps on the table";
+    EXPECT_TRUE(replayed == played) << "every step as long, every ball where it was after it";
     EXPECT_TRUE(r.ended);
     EXPECT_EQ(r.score, score);
     EXPECT_EQ(r.recorded, score);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BallTrace.h"
 #include "TestWorld.h"
 #include "WindowTest.h"
 #include "app/GameStateManager.h"
@@ -13,6 +14,7 @@
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "main/DesktopServices.h"
 #include "platform/InGameWindow.h"
 #include "play/Ball.h"
@@ -28,21 +30,6 @@
 
 namespace pellark::test {
 namespace {
-
-// Where every ball was each time a hole registered a throw.
-class BallTrace {
-public:
-    BallTrace() {
-        BallManager::RegisteredScore.Subscribe(this, 1, [this](const void* sender, const engine::EventArgs&) {
-            for (const Ball* b : static_cast<const BallManager*>(sender)->balls) {
-                engine::Vec3 p = b->transform().position();
-                points.insert(points.end(), {p.x, p.y, p.z});
-            }
-        });
-    }
-    ~BallTrace() { BallManager::RegisteredScore.Unsubscribe(this, 1); }
-    std::vector<float> points;
-};
 
 // A game played in the window as a player plays it, from the main menu's Play button to the game-over
 // screen, and then watched again from that screen's "Watch best game".
@@ -94,7 +81,8 @@ TEST_F(ReplayWindow, WatchingTheBestGameShowsTheSameThrowsAndEndsOnTheSameScore)
     Frame(5);
     ClickOn(menu->PlayButton->gameObject());
 
-    auto played = std::make_unique<BallTrace>();
+    BallTrace& trace = BallTrace::Of(loop->session().world());
+    trace.Start();
     bool over = false;
     BallManager::GameOver.Subscribe(this, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
     // Frames as uneven as a busy desktop gives them; each throw a test key pressed for one frame.
@@ -123,8 +111,7 @@ TEST_F(ReplayWindow, WatchingTheBestGameShowsTheSameThrowsAndEndsOnTheSameScore)
     BallManager::GameOver.Unsubscribe(this, 1);
     ASSERT_TRUE(over) << "the game ends, after " << throws << " throws";
     const int score = ScoreManager::GetScore();
-    std::vector<float> playedTrace = played->points;
-    played.reset();
+    std::vector<float> played = trace.Stop();
 
     // The first game reaches a games-played reward first; its button goes on to the game-over screen.
     ASSERT_TRUE(FramesUntil([] { return State() == GAME_STATE::GAME_OVER || State() == GAME_STATE::GAME_OVER_REWARD; }));
@@ -137,7 +124,7 @@ TEST_F(ReplayWindow, WatchingTheBestGameShowsTheSameThrowsAndEndsOnTheSameScore)
     ClickOn(gameOver->WatchBestButton->gameObject());
     ASSERT_TRUE(Replays::instance->Replaying());
 
-    BallTrace replayed;
+    trace.Start();
     bool ended = false;
     Replays::ReplayEnded.Subscribe(this, 2, [&ended](const void*, const engine::EventArgs&) { ended = true; });
     bool sawReplayHud = false;
@@ -156,7 +143,9 @@ TEST_F(ReplayWindow, WatchingTheBestGameShowsTheSameThrowsAndEndsOnTheSameScore)
     EXPECT_TRUE(r.ended);
     EXPECT_EQ(r.score, score);
     EXPECT_EQ(r.recorded, score);
-    EXPECT_TRUE(replayed.points == playedTrace) << "the same throws, every ball where it was";
+    std::vector<float> replayed = trace.Stop();
+    EXPECT_EQ(replayed.size(), played.size()) << "as many physics steps on the table";
+    EXPECT_TRUE(replayed == played) << "the same throws: every step as long, every ball where it was after it";
     std::string why;
     std::optional<GameRecord> record = Replays::instance->BestGame(why);
     ASSERT_TRUE(record) << why;
