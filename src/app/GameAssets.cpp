@@ -59,7 +59,7 @@ void GameAssets::GameOver() { Push(Role::GameOver, GAME_STATE::GAME_OVER, 0); }
 
 void GameAssets::ShowPauseMenu() {
     // A replay has nothing to resume into: pausing it is leaving it.
-    if (Replays::instance && Replays::instance->Replaying()) {
+    if (Replays::Running()) {
         Replays::instance->StopWatching();
         return;
     }

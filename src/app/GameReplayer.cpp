@@ -8,6 +8,18 @@
 
 namespace pellark {
 
+bool GameReplayer::Next(size_t& run, long& inRun) const {
+    if (inRun + 1 < record_.frames[run].count) {
+        ++inRun;
+    } else if (run + 1 < record_.frames.size()) {
+        ++run;
+        inRun = 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 float GameReplayer::FrameTime(float measured) {
     if (!started_) {
         if (!world_.scenes().IsLoadPending(GameRecorder::TABLE_SCENE)) return measured;
@@ -15,12 +27,7 @@ float GameReplayer::FrameTime(float measured) {
         total_ = record_.FrameCount();
         engine::Random::Seed(record_.seed);
         world_.SetClock(record_.clock);
-    } else if (inRun_ + 1 < record_.frames[run_].count) {
-        ++inRun_;
-    } else if (run_ + 1 < record_.frames.size()) {
-        ++run_;
-        inRun_ = 0;
-    } else {
+    } else if (!Next(run_, inRun_)) {
         // Past the record: the clock takes over again.
         ++frame_;
         return measured;
@@ -40,13 +47,11 @@ void GameReplayer::InputRead() {
 }
 
 bool GameReplayer::NothingToShow() const {
-    if (!started_ || framesPastEnd() >= 0) return false;
-    const FrameRun* next = &record_.frames[run_];
-    if (inRun_ + 1 >= next->count) {
-        if (run_ + 1 >= record_.frames.size()) return false;
-        next = &record_.frames[run_ + 1];
-    }
-    return next->startScale == 0 && next->timeScale == 0 && next->state == static_cast<int>(GAME_STATE::PAUSE);
+    size_t run = run_;
+    long inRun = inRun_;
+    if (!started_ || !Next(run, inRun)) return false;
+    const FrameRun& next = record_.frames[run];
+    return next.startScale == 0 && next.timeScale == 0 && next.state == static_cast<int>(GAME_STATE::PAUSE);
 }
 
 std::vector<GameMove> GameReplayer::TakeMoves() {

@@ -31,6 +31,9 @@ public:
     std::vector<GameMove> TakeMoves();
 
 private:
+    // Steps (run, inRun) to the frame after it; false when it is the last recorded one.
+    bool Next(size_t& run, long& inRun) const;
+
     engine::World& world_;
     GameRecord record_;
     bool started_ = false;

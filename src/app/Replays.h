@@ -39,6 +39,9 @@ public:
     bool Replaying() const { return replayer_ != nullptr; }
     // The record being watched; null when none is.
     const GameRecord* Watching() const;
+    // The same for the game's keeper of replays, when there is one.
+    static bool Running() { return instance && instance->Replaying(); }
+    static const GameRecord* Watched() { return instance ? instance->Watching() : nullptr; }
     // The frame of the game on the table, counted from the one the table was built in.
     long Frame() const;
     void MoveMade(const GameMove& move);

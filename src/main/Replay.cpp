@@ -1,6 +1,5 @@
 #include "main/Replay.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/GameStateManager.h"
@@ -53,14 +52,14 @@ int RunHeadlessReplay(const Options& options, GameRecord record) {
     Replays::ReplayEnded.Unsubscribe(&session, 1);
     const Replays::Result& r = Replays::instance->lastResult();
     if (!ended || !r.ended) {
-        std::printf("replay %s: did not reach the game's end (at %d of %d)\n", options.replay.c_str(), r.score, r.recorded);
+        engine::Log::Error("replay", options.replay, ": did not reach the game's end (at ", r.score, " of ", r.recorded, ")");
         return 1;
     }
     if (!r.matches()) {
-        std::printf("replay %s: ended on %d, but the record says %d\n", options.replay.c_str(), r.score, r.recorded);
+        engine::Log::Error("replay", options.replay, ": ended on ", r.score, ", but the record says ", r.recorded);
         return 1;
     }
-    std::printf("replay %s: score %d, as recorded\n", options.replay.c_str(), r.score);
+    engine::Log::Info("replay", options.replay, ": score ", r.score, ", as recorded");
     return 0;
 }
 

@@ -166,7 +166,7 @@ engine::Routine BallManager::RegisterScore() {
     // Only the registration that completes the game's throws ends it.
     if (numBallsRegistered != totalBalls) co_return;
     // A replay shows the game's end but changes nothing of the player's.
-    const bool replay = Replays::instance && Replays::instance->Replaying();
+    const bool replay = Replays::Running();
 
     bool perfect = false;
     if (bonusManager) {
@@ -195,7 +195,7 @@ engine::Routine BallManager::RegisterScore() {
     }
     if (replay) {
         // Unless the player left it while it was ending.
-        if (Replays::instance && Replays::instance->Replaying()) Replays::instance->GameEnded(ScoreManager::GetScore());
+        if (Replays::Running()) Replays::instance->GameEnded(ScoreManager::GetScore());
         co_return;
     }
     if (Replays::instance) Replays::instance->GameEnded(ScoreManager::GetScore());

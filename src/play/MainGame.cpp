@@ -196,7 +196,7 @@ void MainGame::Awake() {
 }
 
 void MainGame::DressTable() {
-    const GameRecord* watching = Replays::instance ? Replays::instance->Watching() : nullptr;
+    const GameRecord* watching = Replays::Watched();
     tableTexture = watching ? watching->table : PlayerPrefsManager::GetSafeString("TableTexture");
     if (wallMaterial) wallMaterial->color = engine::Color::White();
     if (floorMaterial) floorMaterial->color = engine::Color::White();
@@ -219,7 +219,7 @@ void MainGame::DressTable() {
 }
 
 void MainGame::DressBall() {
-    const GameRecord* watching = Replays::instance ? Replays::instance->Watching() : nullptr;
+    const GameRecord* watching = Replays::Watched();
     ballTexture = watching ? watching->ball : PlayerPrefsManager::GetSafeString("BallTexture");
     BALL_TRAIL trail = BALL_TRAIL::NONE;
     SetMainTexture(ballMaterial, BallSkin(ballTexture, &trail));
@@ -339,7 +339,7 @@ void MainGame::FeedPadGestures() {
 }
 
 void MainGame::Update() {
-    if (Replays::instance && Replays::instance->Replaying()) {
+    if (Replays::Running()) {
         ReplayMoves();
         return;
     }

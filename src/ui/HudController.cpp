@@ -82,7 +82,7 @@ void HudController::OnMainGameLoaded(const void*, const engine::EventArgs&) {
         _listeningToBallManager = true;
     }
     if (!_hudViewPresenter) return;
-    const GameRecord* watching = Replays::instance ? Replays::instance->Watching() : nullptr;
+    const GameRecord* watching = Replays::Watched();
     _hudViewPresenter->SetReplaying(watching != nullptr);
     if (!_hudViewPresenter->ScoreText) return;
     LabelViewPresenter* label = _hudViewPresenter->ScoreText;

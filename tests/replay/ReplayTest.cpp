@@ -340,7 +340,8 @@ TEST(ReplayCommand, ChecksARecordAndRefusesATamperedOne) {
     auto record = data / Replays::BEST_GAME_FILE;
     Outcome checked = Pellark("--replay \"" + record.string() + "\"", dir);
     EXPECT_EQ(checked.status, 0) << checked.err;
-    EXPECT_NE(checked.out.find("score " + std::to_string(score) + ", as recorded"), std::string::npos) << checked.out;
+    EXPECT_NE(checked.err.find(record.string() + ": score " + std::to_string(score) + ", as recorded"), std::string::npos)
+        << checked.err;
 
     std::string text = Slurp(record);
     size_t at = text.find("\nscore ");
