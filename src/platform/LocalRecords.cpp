@@ -52,7 +52,10 @@ OpenResult OpenChecked(const std::filesystem::path& file) {
     if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK)
         return fail(db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN, db ? sqlite3_errmsg(db) : "cannot open");
     sqlite3_busy_timeout(db, 2000);
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // The journal is folded back every few pages and cut down after that, so on a nearly full disk it
+    // never holds the room the save needs.
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=16;"
+                         " PRAGMA journal_size_limit=65536;", nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
     sqlite3_stmt* check = nullptr;
     int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
