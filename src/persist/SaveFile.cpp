@@ -10,7 +10,7 @@
 
 namespace pellark {
 namespace {
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
+constexpr std::string_view BOM = SaveFile::BYTE_ORDER_MARK;
 
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 

@@ -11,6 +11,8 @@ namespace pellark {
 class SaveFile {
 public:
     static constexpr const char* FILE_NAME = "data.txt";
+    // Every save file begins with it.
+    static constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     // A write goes through "data.txt.<random>.tmp" beside the file.
 
     // On Android the internal files folder when the file is there, else the persistent data folder;
