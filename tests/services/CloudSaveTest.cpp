@@ -258,23 +258,22 @@ TEST_F(CloudSaveTest, ALosingRecordAheadInAnythingIsKeptAsideBeforeItIsReplaced)
 TEST_F(CloudSaveTest, ASaveReadsTheSlotAgainAndNeverWritesOverANewerRecord) {
     struct Case {
         const char* name;
-        std::string heldNow;
+        Record heldNow;
         platform::PlayGamesClient::SavedGameStatus read;
         Record slotAfter, localAfter;
     };
     const Record mine{151, 812, 950, false}, newer{200, 3000, 4000, true};
     const Case cases[] = {
-        {"a newer record arrived", Encrypted(newer), platform::PlayGamesClient::SavedGameStatus::Success, newer, newer},
-        {"an older one is there", Encrypted({140, 600, 700, false}), platform::PlayGamesClient::SavedGameStatus::Success,
-         mine, mine},
-        {"the slot cannot be read", Encrypted(newer), platform::PlayGamesClient::SavedGameStatus::TimeoutError, newer,
+        {"a newer record arrived", newer, platform::PlayGamesClient::SavedGameStatus::Success, newer, newer},
+        {"an older one is there", {140, 600, 700, false}, platform::PlayGamesClient::SavedGameStatus::Success, mine,
          mine},
+        {"the slot cannot be read", newer, platform::PlayGamesClient::SavedGameStatus::TimeoutError, newer, mine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
         SetLocal({150, 800, 950, false});
-        play->slots["snapshot"] = c.heldNow;
+        play->slots["snapshot"] = Encrypted(c.heldNow);
         play->readStatus = c.read;
         ScoreManager::SetGamesPlayed(151);
         ScoreManager::SetTickets(812);
