@@ -9,6 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
+#include "persist/SaveFile.h"
+#include "persist/SaveLoadManager.h"
 #include "pellark/AssetPaths.h"
 #include "platform/NativeMessagePump.h"
 #include "platform/NativeMessageQueue.h"
@@ -55,6 +57,15 @@ bool GameSession::Boot() { return ownsDataFolder() && world_->scenes().LoadScene
 
 void GameSession::StepFrame(float realDelta) { world_->Step(realDelta); }
 
+bool GameSession::ProgressSaved() const {
+    const SaveLoadManager* save = SaveLoadManager::instance();
+    if (!save || save->failedSaves() == 0) return true;
+    engine::Log::Error("pellark", "the progress of this run could not be saved in ",
+                       (SaveFile::WriteFolder() / SaveFile::FILE_NAME).string(), " (", save->failedSaves(),
+                       save->failedSaves() == 1 ? " save" : " saves in a row", " failed)");
+    return false;
+}
+
 void GameSession::Pause(bool paused) {
     world_->SendApplicationPause(paused);
     world_->SendApplicationFocus(!paused);
@@ -72,7 +83,7 @@ int RunHeadless(const Options& options) {
         if (engine::Application::quitRequested()) break;
     }
     session.Pause(true);
-    return 0;
+    return session.ProgressSaved() ? 0 : 1;
 }
 
 }  // namespace pellark

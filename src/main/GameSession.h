@@ -29,6 +29,9 @@ public:
     bool ownsDataFolder() const { return lock_.holds(); }
     const std::string& dataFolderError() const { return lock_.error(); }
     void StepFrame(float realDelta = kFrameTime);
+    // False, logged with the file, when the latest progress could not be saved and is only in memory:
+    // a run that ends so did not do its job.
+    bool ProgressSaved() const;
     // The application goes to the background and comes back, as the platform reports it.
     void Pause(bool paused);
 
