@@ -219,9 +219,14 @@ void AdInterstitial::VideoReward() {
     --rewardsOwed_;
     lastIncentivizedVideo = now;
     TicketWallet* wallet = TicketWallet::current;
-    if (wallet) wallet->AddTickets(RewardAmount());
+    if (!wallet) {
+        engine::Log::Warning("ads", "A video's reward of ", RewardAmount(),
+                             " tickets is lost: nothing keeps the player's tickets now");
+        return;
+    }
+    wallet->AddTickets(RewardAmount());
     VideoRewarded.Raise(this);
-    if (wallet) wallet->SaveGameData();
+    wallet->SaveGameData();
 }
 
 }  // namespace pellark
