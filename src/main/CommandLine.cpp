@@ -71,7 +71,7 @@ std::string UsageText() {
            "  --table               developer flag: start straight at the table (with a window)\n"
            "  --size WxH            window or screen size in pixels (default 640x960)\n"
            "  --scene-pixels N      draw the 3D scene with at most N pixels, stretched over the window\n"
-           "                        (default 921600, 720x1280; 0 draws it at the window's size)\n"
+           "                        (default 648000, 540x1200; 0 draws it at the window's size)\n"
            "  --platform NAME       developer flag: behave as android, ios, windows, macos or linux\n"
            "  --server URL          developer flag: fetch settings and the time stamp from URL\n"
            "  --cloud-dir DIR       keep the saved-game slot in DIR (default: cloud/ in the data folder)\n"

@@ -2,8 +2,9 @@
 // Where the 3D scene is drawn when the screen has more pixels than the scene needs: an offscreen
 // picture of at most `maxPixels`, stretched over the whole screen before the UI is drawn on top at the
 // screen's own resolution. Filling pixels is what a phone's GPU (and the software rasteriser) spends
-// its frame on, and on a small screen of many pixels the eye cannot tell the table drawn at two
-// thirds of them from the full picture; text and buttons stay sharp.
+// its frame on, and on a small screen of many pixels the eye cannot tell the table drawn at half its
+// width from the full picture (the table's art is made for a screen of about 600 x 1000); text and
+// buttons stay sharp.
 #include <string>
 
 #include "engine/render/GlProgram.h"
@@ -12,8 +13,9 @@ namespace engine {
 
 class SceneTarget {
 public:
-    // 720 x 1280: the table on a 1080 x 1920 phone drawn at two thirds; smaller screens draw it whole.
-    static constexpr long kDefaultMaxPixels = 720L * 1280L;
+    // A 540 x 1200 phone's pixels: that phone and the 640 x 960 reference draw the table whole, a
+    // 1080 x 1920 one draws it at 604 x 1073.
+    static constexpr long kDefaultMaxPixels = 540L * 1200L;
 
     SceneTarget() = default;
     ~SceneTarget();
