@@ -1,5 +1,6 @@
 #include "main/Autoplay.h"
 
+#include "play/LaneHint.h"
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/Hole.h"
+#include "play/LaneHint.h"
 #include "play/MainGame.h"
 #include "play/TestKeyThrows.h"
 #include "play/ThrowGesture.h"
@@ -321,6 +323,7 @@ GameResult Autoplayer::PlayGame() {
 }
 
 int RunAutoplay(const Options& options) {
+    LaneHint::forPlayer = false;
     if (!options.headless) return RunWindowedAutoplay(options);
     return RunAutoplayJobs(options);
 }
