@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesManager);
 
 namespace {
 const char* const FREE_TICKETS = "FreeTickets";
