@@ -10,6 +10,7 @@
 #include "play/GameAudioAssets.h"
 #include "play/GamepadThrow.h"
 #include "play/Hole.h"
+#include "play/LaneHint.h"
 #include "play/MainGame.h"
 #include "play/Scoreboard.h"
 #include "play/Shadow.h"
@@ -29,6 +30,7 @@ void RegisterPlayComponents() {
     ENGINE_COMPONENT_TYPE(GameAudioAssets);
     ENGINE_COMPONENT_TYPE(GamepadThrow);
     ENGINE_COMPONENT_TYPE(Hole);
+    ENGINE_COMPONENT_TYPE(LaneHint);
     ENGINE_COMPONENT_TYPE(MainGame);
     ENGINE_COMPONENT_TYPE(Scoreboard);
     ENGINE_COMPONENT_TYPE(Shadow);
