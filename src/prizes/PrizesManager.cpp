@@ -4,11 +4,8 @@
 #include <limits>
 
 #include "app/Replays.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesManager);
 
 namespace {
 const char* const FREE_TICKETS = "FreeTickets";

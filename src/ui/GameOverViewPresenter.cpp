@@ -1,10 +1,7 @@
 #include "ui/GameOverViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameOverViewPresenter);
 
 std::vector<WidgetSlot> GameOverViewPresenter::Widgets() {
     return {
