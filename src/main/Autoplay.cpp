@@ -1,5 +1,6 @@
 #include "main/Autoplay.h"
 
+#include "play/LaneHint.h"
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/Hole.h"
+#include "play/LaneHint.h"
 #include "prizes/GPController.h"
 #include "ui/GameOverController.h"
 
@@ -257,6 +259,7 @@ GameResult Autoplayer::PlayGame() {
 }
 
 int RunAutoplay(const Options& options) {
+    LaneHint::forPlayer = false;
     if (!options.headless) return RunWindowedAutoplay(options);
     return RunAutoplayJobs(options);
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Application.h"
+
 namespace pellark {
 namespace {
 // An argument as it may be shown in a one-line message: control characters written as \xNN.
@@ -128,6 +130,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
              : a == "--platform"   ? o.platform
              : a == "--server"     ? o.server
                                    : o.cloudDir) = v;
+            bool known = false;
+            if (a == "--platform") engine::Application::ParsePlatform(o.platform, &known);
+            if (a == "--platform" && !known) {
+                error = "--platform: no platform " + Shown(v) + "; it is one of android, ios, windows, macos, linux";
+                return std::nullopt;
+            }
         } else if (a == "--size") {
             const char* v = value("WxH");
             if (!v) return std::nullopt;

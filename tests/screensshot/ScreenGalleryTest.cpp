@@ -22,6 +22,7 @@
 #include "main/DesktopLoop.h"
 #include "play/BallManager.h"
 #include "play/Hole.h"
+#include "play/LaneHint.h"
 #include "ui/FE.h"
 #include "ui/GameOverController.h"
 #include "ui/GameOverViewPresenter.h"
@@ -130,6 +131,12 @@ TEST_P(ScreenGalleryTest, EveryScreen) {
     ASSERT_TRUE(FramesUntil([] { return Idle(GAME_STATE::GAME); }));
     Frame(30);
     Snap("hud");
+    // A newcomer's table: the ball waits untouched, so the hint to swipe comes up over the lane.
+    auto* hint = engine::GameObject::FindComponent<LaneHint>("LaneHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(FramesUntil([hint] { return hint->Showing(); }, 120));
+    Frame(40);
+    Snap("lane_hint");
     Host()->ShowPauseMenu();
     Frame(10);
     Snap("pause");
