@@ -180,7 +180,12 @@ engine::Routine GameFlow::GetOnlineSettings() {
         engine::Log::Warning("settings", "Settings document ignored: ", why);
         co_return;
     }
-    if (!OnlineDocument::StoreIntegers(*doc, {RATE_GAME_NUMGAMES, SHOW_MAINMENU_RATEGAME}, "settings", "Settings document"))
+    // Only what the prompts can use: a period of 0 (never) up to more games than anyone plays, and the
+    // menu button's switch.
+    auto usable = OnlineDocument::InRange({{RATE_GAME_NUMGAMES, 0, 100000}, {SHOW_MAINMENU_RATEGAME, 0, 1}}, "settings",
+                                          "Settings document");
+    if (!OnlineDocument::StoreIntegers(*doc, {RATE_GAME_NUMGAMES, SHOW_MAINMENU_RATEGAME}, "settings",
+                                       "Settings document", usable))
         co_return;
     engine::Log::Info("settings", "Settings document applied");
 }

@@ -1,6 +1,5 @@
 #include "main/GameSession.h"
 
-#include <SDL.h>
 #include <sys/stat.h>
 
 #include "engine/core/Application.h"
@@ -9,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
+#include "main/DataFolder.h"
 #include "persist/SaveFile.h"
 #include "persist/SaveLoadManager.h"
 #include "pellark/AssetPaths.h"
@@ -17,20 +17,14 @@
 
 namespace pellark {
 
-std::filesystem::path GameSession::DefaultDataDir() {
-    char* p = SDL_GetPrefPath(nullptr, "pellark");
-    if (!p) return std::filesystem::current_path() / "pellark-data";
-    std::filesystem::path dir(p);
-    SDL_free(p);
-    return dir;
-}
-
 GameSession::GameSession(const Options& o) {
-    dataDir_ = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
+    std::optional<std::filesystem::path> dir =
+        o.dataDir.empty() ? DataFolder::Default(dataFolderError_) : std::filesystem::path(o.dataDir);
+    dataDir_ = dir.value_or(std::filesystem::path());
     // Every file the game makes (save, preferences, records, logs of its services) is the player's own.
     ::umask(077);
-    bool owned = lock_.Acquire(dataDir_);
-    if (!owned) engine::Log::Error("pellark", lock_.error());
+    bool owned = dir && lock_.Acquire(dataDir_);
+    if (!owned) engine::Log::Error("pellark", dataFolderError());
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetCloudDataPath(o.cloudDir.empty() ? dataDir_ / "cloud" : std::filesystem::path(o.cloudDir));
     engine::Application::SetServerOverride(o.server);

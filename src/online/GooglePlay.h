@@ -42,6 +42,8 @@ public:
 private:
     static platform::PlayGamesClient* Client();
     static void FinishLoad(const std::string* text);
+    // Sends saved text of the slot to the cloud merge (the native handler's "CloudLoad").
+    static void HandToMerge(const std::string& text);
 
     static inline int loadsUnderWay_ = 0;
     static inline bool saveWaiting_ = false;

@@ -14,7 +14,8 @@ RuntimePlatform Platform() { return engine::Application::platform(); }
 
 void NativeUtilities::CallNative(const std::string& method, const std::vector<std::string>& args) {
     if (Platform() == RuntimePlatform::Android) AndroidNativeHelper::AndroidCall(method, args);
-    else if (Platform() == RuntimePlatform::LinuxPlayer) platform::NativeSide::Active().Call(method, args);
+    else if (Platform() == RuntimePlatform::LinuxPlayer || Platform() == RuntimePlatform::IPhonePlayer)
+        platform::NativeSide::Active().Call(method, args);
 }
 
 void NativeUtilities::ShowAlertDialog(const std::string& title, const std::string& body) {

@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "platform/AtomicFile.h"
+#include "platform/LocalPlayGamesClient.h"
 #include "platform/NativeSide.h"
 
 namespace pellark {
 namespace {
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
+constexpr std::string_view BOM = SaveFile::BYTE_ORDER_MARK;
+// The cloud slot on this desktop must hold whatever the save file can.
+static_assert(SaveFile::MAX_BYTES <= platform::LocalPlayGamesClient::kMaxSlotBytes);
 
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
