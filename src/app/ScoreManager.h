@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Notification.h"
 
 namespace pellark {
 
@@ -9,6 +10,8 @@ namespace pellark {
 class ScoreManager : public engine::Component {
 public:
     static inline ScoreManager* instance = nullptr;
+    // Raised whenever the running score has grown, for the table's scoreboard.
+    static inline engine::Notification<> ScoreChanged;
 
     static void AddScore(int score);
     static int GetScore() { return myScore; }

@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
+#include "main/ComponentTypes.h"
 #include "main/DataFolder.h"
 #include "persist/SaveFile.h"
 #include "persist/SaveLoadManager.h"
@@ -47,6 +48,7 @@ GameSession::GameSession(const Options& o) {
     engine::Resources::Clear();
     if (owned && !engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
         engine::Log::Error("prefs", "preferences could not be opened in ", dataDir_.string(), "; they will not be kept");
+    RegisterComponentTypes();
     world_ = std::make_unique<engine::World>();
     // Messages from the native side reach the game between frames; none from an earlier run may linger.
     platform::NativeMessageQueue::Main().Clear();

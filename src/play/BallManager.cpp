@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GameAssets.h"
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -26,8 +26,6 @@
 #include "prizes/PrizesManager.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(BallManager);
 
 namespace {
 // The scoreboard shows the balls left with one digit.
@@ -51,7 +49,7 @@ void BallManager::Awake() {
     if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine")) gameFlow = engineObj->GetComponent<GameFlow>();
     table = engine::GameObject::FindComponent<Table>("Table");
     mainGame = engine::GameObject::FindComponent<MainGame>("Game");
-    gameAssets = engine::GameObject::Find("GameAssets");
+    gameAssets = engine::GameObject::FindComponent<GameAssets>("GameAssets");
     cameraLogic = engine::GameObject::FindComponent<CameraLogic>("Main Camera");
     bonusManager = engine::GameObject::FindComponent<BonusManager>("BonusManager");
     maxPushForce = maxBallPushForce;
@@ -221,9 +219,9 @@ engine::Routine BallManager::RegisterScore() {
     if (milestone) {
         if (table) table->PlayCheerSfx();
         engine::Time::SetTimeScale(0);
-        if (gameAssets) gameAssets->SendMessage("ShowRewardMenu");
+        if (gameAssets) gameAssets->ShowRewardMenu();
     } else if (gameAssets) {
-        gameAssets->SendMessage("GameOver");
+        gameAssets->GameOver();
     }
     SubmitGameCenterLeaderboards();
     SubmitGooglePlayLeaderboards();

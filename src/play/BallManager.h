@@ -12,6 +12,7 @@ namespace pellark {
 class Ball;
 class BonusManager;
 class CameraLogic;
+class GameAssets;
 class GameFlow;
 class MainGame;
 class Shadow;
@@ -60,7 +61,7 @@ public:
 
     Table* table = nullptr;
     MainGame* mainGame = nullptr;
-    engine::GameObject* gameAssets = nullptr;
+    GameAssets* gameAssets = nullptr;
     CameraLogic* cameraLogic = nullptr;
     BonusManager* bonusManager = nullptr;
     GameFlow* gameFlow = nullptr;

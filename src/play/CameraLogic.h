@@ -54,6 +54,7 @@ public:
     const CameraPlacement& PlacementFor(float widthOverHeight) const;
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;

@@ -6,7 +6,6 @@
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -29,8 +28,6 @@
 #include "play/TouchInput.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(MainGame);
 
 using engine::Input;
 using engine::KeyCode;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/ComponentRegistry.h"
+#include "app/Replays.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesManager);
 
 namespace {
 const char* const FREE_TICKETS = "FreeTickets";
@@ -28,6 +26,7 @@ void PrizesManager::Awake() { instance = this; }
 
 void PrizesManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Replays::SetCatalogue({}, {});
 }
 
 void PrizesManager::Start() {
@@ -35,6 +34,14 @@ void PrizesManager::Start() {
     BuildTables();
     BuildPrizes();
     BuildRewards();
+    // A replay dresses its table only with what the catalogue holds.
+    auto names = [](const std::vector<PrizeInfo>& list) {
+        std::vector<std::string> out;
+        for (const PrizeInfo& p : list)
+            if (p.themeId != FREE_TICKETS) out.push_back(p.name);
+        return out;
+    };
+    Replays::SetCatalogue(names(_balls), names(_tables));
 }
 
 void PrizesManager::BuildBalls() {

@@ -5,7 +5,6 @@
 #include "app/LoadManager.h"
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "persist/PlayerPrefsManager.h"
 #include "play/BallManager.h"
@@ -14,8 +13,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(HudController);
 
 namespace {
 void PlaySelect() {

@@ -61,7 +61,8 @@ struct Probe : Component {
         ctx.Ref(j, "button", button);
     }
 };
-ENGINE_REGISTER_COMPONENT(Probe);
+// A test type of this executable's own, registered as it starts.
+[[maybe_unused]] const bool kProbeRegistered = ENGINE_COMPONENT_TYPE(Probe);
 
 Json Tree(const std::string& probeFields, const std::string& rootFields = "") {
     return Json::parse(R"({"name":"Root",)" + rootFields + R"("components":[{"type":"Probe")" + probeFields +

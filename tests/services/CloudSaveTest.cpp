@@ -85,6 +85,9 @@ TEST_F(CloudSaveTest, TheRecordWithMoreGamesWinsAndATieGoesToTheCloudUnlessThatL
         {"cloud 150, local 120", {120, 700, 950, false}, {150, 800, 900, true}, true},
         {"150 on both, the cloud no behind", {150, 800, 900, false}, {150, 800, 900, true}, true},
         {"150 on both, video tickets only here", {150, 900, 900, true}, {150, 800, 900, true}, false},
+        {"150 on both, an item only here", {150, 800, 900, true}, {150, 800, 900, false}, false},
+        {"150 on both, a better high score only here", {150, 800, 950, false}, {150, 800, 900, false}, false},
+        {"150 on both, the cloud ahead in tickets only", {150, 800, 900, false}, {150, 850, 900, false}, true},
         {"150 on both, each ahead in something", {150, 900, 800, false}, {150, 800, 900, false}, true},
     };
     Start();
