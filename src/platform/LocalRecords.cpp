@@ -1,11 +1,15 @@
 #include "platform/LocalRecords.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
 
 #include "engine/core/Application.h"
+#include "engine/core/DatedName.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/WalCheckpointer.h"
 #include "platform/NativeSide.h"
@@ -84,17 +88,6 @@ OpenResult OpenChecked(const std::filesystem::path& file) {
     return r;
 }
 
-// "records-damaged-YYYYMMDD-HHMMSS.sqlite" beside `file`, with "-2", "-3", … when taken: an earlier copy
-// is never written over.
-std::filesystem::path DamagedName(const std::filesystem::path& file) {
-    const std::string base = (file.parent_path() / file.stem()).string() + "-damaged-" + Now("%Y%m%d-%H%M%S");
-    const std::string ext = file.extension().string();
-    std::filesystem::path name = base + ext;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name.string() + "-wal", ec); ++n)
-        name = base + "-" + std::to_string(n) + ext;
-    return name;
-}
 }  // namespace
 
 LocalRecords::LocalRecords() = default;
@@ -123,6 +116,12 @@ sqlite3* LocalRecords::Db() {
     if (file_.empty()) file_ = file();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
+    // The player's alone, whoever opens it first (--records runs without the game's file mode); SQLite
+    // gives its journals the mode of the book.
+    if (int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
     OpenResult opened = OpenChecked(file_);
     if (!opened.db && opened.damaged) {
         SetAside(opened.error);
@@ -143,7 +142,8 @@ sqlite3* LocalRecords::Db() {
 }
 
 void LocalRecords::SetAside(const std::string& error) {
-    const std::filesystem::path copy = DamagedName(file_);
+    const std::filesystem::path copy =
+        engine::DatedName(file_.parent_path(), file_.stem().string(), "damaged", file_.extension().string());
     std::error_code ec;
     std::filesystem::rename(file_, copy, ec);
     if (ec) {

@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/core/DatedName.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/WalCheckpointer.h"
 
@@ -48,9 +49,11 @@ bool Exec(sqlite3* db, const char* sql) {
     return true;
 }
 
-sqlite3* OpenDb(const char* name) {
+// `code`, when given, says why the store could not be opened.
+sqlite3* OpenDb(const char* name, int* code = nullptr) {
     sqlite3* db = nullptr;
     if (sqlite3_open(name, &db) != SQLITE_OK) {
+        if (code) *code = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
         sqlite3_close(db);
         return nullptr;
     }
@@ -62,6 +65,7 @@ sqlite3* OpenDb(const char* name) {
     // save its room.
     if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=65536;") ||
         !Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)")) {
+        if (code) *code = sqlite3_extended_errcode(db);
         sqlite3_close(db);
         return nullptr;
     }
@@ -149,7 +153,22 @@ bool Prefs::Open(const std::filesystem::path& file) {
         std::filesystem::path side = file.string() + journal;
         if (std::filesystem::exists(side, ec)) std::filesystem::permissions(side, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     }
-    g_db = OpenDb(file.string().c_str());
+    int code = SQLITE_OK;
+    g_db = OpenDb(file.string().c_str(), &code);
+    // A file that is not a store, or a damaged one, is kept aside once and the preferences begin
+    // afresh, rather than every start failing on it again.
+    if (!g_db && ((code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT)) {
+        const std::filesystem::path copy =
+            DatedName(file.parent_path(), file.stem().string(), "damaged", file.extension().string());
+        if (std::filesystem::rename(file, copy, ec); !ec) {
+            for (const char* journal : {"-wal", "-shm"})
+                if (std::filesystem::exists(file.string() + journal, ec))
+                    std::filesystem::rename(file.string() + journal, copy.string() + journal, ec);
+            Log::Warning("prefs", file.string(), " is not a readable preferences store (", sqlite3_errstr(code),
+                         "); it was kept as ", copy.string(), " and the preferences start afresh");
+            g_db = OpenDb(file.string().c_str());
+        }
+    }
     if (g_db) g_checkpointer = std::make_unique<WalCheckpointer>(g_db, file);
     return g_db != nullptr;
 }
