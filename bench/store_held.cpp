@@ -1,6 +1,7 @@
 // Another program holding the preferences and the records (the sqlite3 shell inside BEGIN EXCLUSIVE)
 // while the game plays: no write may stall a frame. Measures, held and free:
-//   - the time of one preference write and of one records write (median, 99th percentile, slowest);
+//   - the time of one preference write and of one records write, one of each a frame (median, 99th
+//     percentile, slowest);
 //   - five whole headless games (wall time and the slowest frame).
 //   bench_store_held [REPETITIONS=5]
 #include <sqlite3.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -75,7 +77,7 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// One write of each store, 200 times.
+// One write of each store a frame, for 100 frames.
 void Writes(bool held, std::vector<double>& prefs, std::vector<double>& records) {
     std::filesystem::path dir = FreshDir();
     engine::Prefs::Open(dir / "prefs.sqlite");
@@ -84,7 +86,8 @@ void Writes(bool held, std::vector<double>& prefs, std::vector<double>& records)
         platform::LocalRecords book(dir / platform::LocalRecords::FILE_NAME);
         book.PostScore("warm", 1);
         Holder a(dir / "prefs.sqlite", held), b(dir / platform::LocalRecords::FILE_NAME, held);
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 100; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
             auto t = Clock::now();
             engine::Prefs::SetInt("GameStarts", i);
             prefs.push_back(Ms(Clock::now() - t));

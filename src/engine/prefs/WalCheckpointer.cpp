@@ -19,8 +19,12 @@ WalCheckpointer::~WalCheckpointer() {
     thread_.join();
 }
 
-int WalCheckpointer::OnCommit(void* self, sqlite3*, const char*, int pages) {
+int WalCheckpointer::OnCommit(void* self, sqlite3* db, const char* schema, int pages) {
     if (pages < kPages) return SQLITE_OK;
+    if (pages >= kMostPages) {
+        sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
     auto* me = static_cast<WalCheckpointer*>(self);
     {
         std::lock_guard<std::mutex> lock(me->mutex_);

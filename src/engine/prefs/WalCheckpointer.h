@@ -15,6 +15,10 @@ class WalCheckpointer {
 public:
     // Journal pages after which a fold is due.
     static constexpr int kPages = 16;
+    // Journal pages after which the game's own connection folds it at once. Writes a frame apart never
+    // get there; a burst does (the start-up's sign-in unlocking every prize set, the headless lab), and
+    // on a nearly full disk the journal must not grow with it.
+    static constexpr int kMostPages = 24;
 
     // Hands the folds of `db`, a connection to `file`, to this; `db` must be closed after this goes.
     WalCheckpointer(sqlite3* db, std::filesystem::path file);
