@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "online/Analytics.h"
 #include "persist/PlayerPrefsManager.h"
+#include "prizes/Catalogue.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
@@ -36,10 +37,12 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-std::shared_ptr<engine::Texture> LoadTexture(const char* path) { return engine::Resources::Load<engine::Texture>(path); }
+std::shared_ptr<engine::Texture> LoadTexture(const std::string& path) {
+    return engine::Resources::Load<engine::Texture>(path);
+}
 
 // A texture that is missing leaves the material as it was.
-void SetMainTexture(const std::shared_ptr<engine::Material>& m, const char* path) {
+void SetMainTexture(const std::shared_ptr<engine::Material>& m, const std::string& path) {
     if (!m) return;
     if (auto t = LoadTexture(path)) m->SetMainTexture(t);
 }
@@ -48,96 +51,7 @@ void ReadMaterial(const engine::Json& j, const char* field, std::shared_ptr<engi
     std::string path;
     if (engine::ReadField(j, field, path)) out = engine::Resources::Load<engine::Material>(path);
 }
-
-const MainGame::ThemeTextures kPirate{
-    "Classic/Textures/Table/Pirate/table_tex_cabinet_pirate", "Classic/Textures/Table/Pirate/table_tex_backboard_pirate",
-    "Classic/Textures/Table/Pirate/backdrop_pirate_wall_tile", "Classic/Textures/Table/Pirate/backdrop_pirate_floor_tile",
-    "Classic/Textures/Lightmaps/lightmaps_standard/lightmap_standard_wall",
-    "Classic/Textures/Lightmaps/lightmaps_standard/lightmap_standard_floor", "Classic/Props/PirateTheme"};
-const MainGame::ThemeTextures kQuorvane{
-    "Classic/Textures/Table/Quorvane/table_tex_cabinet_quorvane",
-    "Classic/Textures/Table/Quorvane/table_tex_backboard_quorvane",
-    "Classic/Textures/Table/Quorvane/backdrop_quorvane_classic_wall_tile",
-    "Classic/Textures/Table/Quorvane/backdrop_quorvane_classic_floor_tile",
-    "Classic/Textures/Lightmaps/lightmaps_theme_quorvane/lightmap_wall_quorvane",
-    "Classic/Textures/Lightmaps/lightmaps_theme_quorvane/lightmap_floor_quorvane", "Classic/Props/QuorvaneTheme"};
-const MainGame::ThemeTextures kClassic{
-    "Classic/Textures/Table/Classic/table_tex_cabinet_classic", "Classic/Textures/Table/Classic/table_tex_backboard_classic",
-    "Classic/Textures/Table/Classic/backdrop_classic_wall_tile", "Classic/Textures/Table/Classic/backdrop_classic_floor_tile",
-    "Classic/Textures/Lightmaps/lightmaps_theme_classic/lightmap_wall_classic",
-    "Classic/Textures/Lightmaps/lightmaps_theme_classic/lightmap_floor_classic", "Classic/Props/ClassicTheme"};
-const MainGame::ThemeTextures kSports{
-    "Classic/Textures/Table/Sports/table_tex_cabinet_sport", "Classic/Textures/Table/Sports/table_tex_backboard_sport",
-    "Classic/Textures/Table/Sports/sport_wall_tile", "Classic/Textures/Table/Sports/backdrop_sport_floor_tile",
-    "Classic/Textures/Lightmaps/lightmaps_theme_sport/lightmap_wall_sport",
-    "Classic/Textures/Lightmaps/lightmaps_theme_sport/lightmap_floor_sport", "Classic/Props/SportsTheme"};
-// Also what an entry that failed its tamper check (read as empty) gets.
-const MainGame::ThemeTextures kJubilon{
-    "Jubilon/Textures/Table/MRVA_Classic/table_tex_cabinet_MRVA_classic_android",
-    "Jubilon/Textures/Table/MRVA_Classic/table_tex_backboard_MRVA_classic_android",
-    "Jubilon/Textures/Table/MRVA_Classic/MRVA_classic_wall_tile",
-    "Jubilon/Textures/Table/MRVA_Classic/MRVA_classic_floor_tile_android",
-    "Jubilon/Textures/Lightmaps/lightmaps_theme_MRVA_classic/lightmap_wall_MRVA_classic",
-    "Jubilon/Textures/Lightmaps/lightmaps_theme_MRVA_classic/lightmap_floor_MRVA_classic", "Jubilon/Props/JubilonThemeMobile"};
-
-struct Skin {
-    const char* name;
-    const char* texture;
-};
-const Skin kSkins[] = {
-    {"Bling", "Classic/Textures/Ball/Classic/ball_tex_bling"},
-    {"EightBall", "Classic/Textures/Ball/Classic/ball_tex_eightball"},
-    {"Eyeball", "Classic/Textures/Ball/Pirate/pirate_ball_eyeball"},
-    {"GiantMarble", "Classic/Textures/Ball/Classic/ball_tex_giantmarble"},
-    {"MiniBowling", "Classic/Textures/Ball/Classic/ball_tex_minibowling"},
-    {"PLSmiley", "Classic/Textures/Ball/Classic/ball_PLSmiley"},
-    {"Plasma", "Classic/Textures/Ball/Classic/ball_tex_plasma"},
-    {"Rainbow", "Classic/Textures/Ball/Classic/ball_tex_rainbow"},
-    {"RedWhite", "Classic/Textures/Ball/Classic/ball_tex_red_white"},
-    {"Zebra", "Classic/Textures/Ball/Classic/ball_tex_zebra"},
-    {"PirateAnchor", "Classic/Textures/Ball/Pirate/pirate_ball_anchor"},
-    {"PirateCannonBall", "Classic/Textures/Ball/Pirate/pirate_ball_cannonball"},
-    {"PirateCoin", "Classic/Textures/Ball/Pirate/pirate_ball_coin"},
-    {"PirateCompass", "Classic/Textures/Ball/Pirate/pirate_ball_compass"},
-    {"PirateGem", "Classic/Textures/Ball/Pirate/pirate_ball_gem"},
-    {"PirateHook", "Classic/Textures/Ball/Pirate/pirate_ball_hook"},
-    {"PirateMermaid", "Classic/Textures/Ball/Pirate/pirate_ball_mermaid"},
-    {"PirateParrot", "Classic/Textures/Ball/Pirate/pirate_ball_parrot"},
-    {"PirateRuby", "Classic/Textures/Ball/Pirate/pirate_ball_ruby"},
-    {"PirateSeaweed", "Classic/Textures/Ball/Pirate/pirate_ball_seaweed"},
-    {"PirateShipwheel", "Classic/Textures/Ball/Pirate/pirate_ball_shipwheel"},
-    {"Starfish", "Classic/Textures/Ball/Pirate/pirate_ball_starfish"},
-    {"PirateSword", "Classic/Textures/Ball/Pirate/pirate_ball_sword"},
-    {"PirateTreasureMap", "Classic/Textures/Ball/Pirate/pirate_ball_treauremap"},
-    {"PiratePLSmiley", "Classic/Textures/Ball/Pirate/pirate_ball_PLSmiley"},
-};
-const Skin kExclusiveSkins[] = {
-    {"ExclusiveDiamond", "Classic/Textures/Ball/exclusive balls/ball_tex_diamond"},
-    {"ExclusiveDiscoGold", "Classic/Textures/Ball/exclusive balls/ball_tex_gold_disco"},
-    {"ExclusiveShield", "Classic/Textures/Ball/exclusive balls/ball_tex_shield"},
-};
-constexpr const char* kDefaultSkin = "Textures/Ball/ball_tex_classic";
 }  // namespace
-
-const MainGame::ThemeTextures& MainGame::TableTheme(const std::string& t) {
-    if (t == "Pirate") return kPirate;
-    if (t == "Quorvane") return kQuorvane;
-    if (t == "Classic") return kClassic;
-    if (t == "Sports") return kSports;
-    return kJubilon;
-}
-
-const char* MainGame::BallSkin(const std::string& b, BALL_TRAIL* trail) {
-    if (trail) *trail = BALL_TRAIL::NONE;
-    for (const Skin& s : kSkins)
-        if (b == s.name) return s.texture;
-    for (const Skin& s : kExclusiveSkins)
-        if (b == s.name) {
-            if (trail) *trail = BALL_TRAIL::EXCLUSIVE;
-            return s.texture;
-        }
-    return kDefaultSkin;
-}
 
 void MainGame::Read(const engine::Json& j, engine::LoadContext&) {
     tuning_.Read(j);
@@ -187,7 +101,7 @@ void MainGame::DressTable() {
     tableTexture = watching ? watching->table : PlayerPrefsManager::GetSafeString("TableTexture");
     if (wallMaterial) wallMaterial->color = engine::Color::White();
     if (floorMaterial) floorMaterial->color = engine::Color::White();
-    const ThemeTextures& theme = TableTheme(tableTexture);
+    const Catalogue::Table& theme = Catalogue::Game().FindTable(tableTexture);
     SetMainTexture(tableMaterial, theme.cabinet);
     SetMainTexture(tableBackboardMaterial, theme.backboard);
     SetMainTexture(wallMaterial, theme.wallTile);
@@ -208,9 +122,9 @@ void MainGame::DressTable() {
 void MainGame::DressBall() {
     const GameRecord* watching = Replays::Watched();
     ballTexture = watching ? watching->ball : PlayerPrefsManager::GetSafeString("BallTexture");
-    BALL_TRAIL trail = BALL_TRAIL::NONE;
-    SetMainTexture(ballMaterial, BallSkin(ballTexture, &trail));
-    if (trail == BALL_TRAIL::EXCLUSIVE) showBallTrail = BALL_TRAIL::EXCLUSIVE;
+    const Catalogue::Ball& skin = Catalogue::Game().FindBall(ballTexture);
+    SetMainTexture(ballMaterial, skin.texture);
+    if (skin.exclusiveTrail) showBallTrail = BALL_TRAIL::EXCLUSIVE;
 }
 
 void MainGame::Start() {

@@ -77,19 +77,6 @@ public:
     // Carries out one move on the table.
     void Apply(const GameMove& move);
 
-    // The texture resources of a theme and of a skin, as the preferences name them.
-    struct ThemeTextures {
-        const char* cabinet;
-        const char* backboard;
-        const char* wallTile;
-        const char* floorTile;
-        const char* wallLightMap;
-        const char* floorLightMap;
-        const char* props;
-    };
-    static const ThemeTextures& TableTheme(const std::string& tableTexture);
-    static const char* BallSkin(const std::string& ballTexture, BALL_TRAIL* trail = nullptr);
-
     void Awake() override;
     void Start() override;
     void Update() override;
