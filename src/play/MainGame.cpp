@@ -18,15 +18,14 @@
 #include "engine/resources/Resources.h"
 #include "online/Analytics.h"
 #include "persist/PlayerPrefsManager.h"
-#include "prizes/Catalogue.h"
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
 #include "play/MouseInput.h"
 #include "play/Table.h"
 #include "play/TestKeyThrows.h"
-#include "play/ThrowAssist.h"
 #include "play/TouchInput.h"
+#include "prizes/Catalogue.h"
 
 namespace pellark {
 
@@ -74,7 +73,7 @@ void MainGame::Awake() {
     ScoreManager::ResetScore();
     gestureRandom_.Seed(engine::Random::Bits());
     pad_->Clear();
-    tilt_ = 0;
+    moves_.ResetTilt();
     showBallTrail = BALL_TRAIL::NONE;
     DressTable();
     DressBall();
@@ -92,6 +91,7 @@ void MainGame::Awake() {
         myCameraTransform = &cam->transform();
         cameraLogic = cam->GetComponent<CameraLogic>();
     }
+    moves_.Wire(ballManager, cameraLogic, myCamera);
     if (!Prefs::HasKey("TiltDisabled")) Prefs::SetInt("TiltDisabled", 1);
     isTiltEnabled = Prefs::GetInt("TiltDisabled") == 0;
 }
@@ -130,7 +130,7 @@ void MainGame::DressBall() {
 void MainGame::Start() {
     if (gameFlow) gameFlow->mainGame = this;
     if (!Prefs::HasKey("Sensitivity")) Prefs::SetFloat("Sensitivity", 0.5f);
-    sensitivityValue_ = Prefs::GetFloat("Sensitivity", 0.5f);
+    moves_.SetSensitivity(Prefs::GetFloat("Sensitivity", 0.5f));
     if (engine::Application::platform() == engine::RuntimePlatform::Android)
         Analytics::TrackScreen("[Android] PLK - StartGame");
     else if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer)
@@ -169,63 +169,11 @@ void MainGame::ExitBackend() {
     if (Table* t = engine::GameObject::FindComponent<Table>("Table")) t->ExitBackend();
 }
 
-void MainGame::Make(GameMove move) {
-    if (Replays::instance) Replays::instance->MoveMade(move);
-    Apply(move);
-}
-
-void MainGame::Aim(float start) {
-    GameMove m;
-    m.kind = GameMove::Kind::Aim;
-    m.start = start;
-    Make(m);
-}
-
-void MainGame::Throw(float sideways, float strength) {
-    GameMove m;
-    m.kind = GameMove::Kind::Throw;
-    m.start = ballManager ? ballManager->GetBallStartPosition() : 0;
-    m.sideways = sideways;
-    m.strength = strength;
-    m.tilt = ballManager ? ballManager->GetSpinFactor() : 0;
-    Make(m);
-}
-
-void MainGame::Apply(const GameMove& m) {
-    switch (m.kind) {
-        case GameMove::Kind::Aim:
-            if (ballManager) ballManager->SetBallStartPosition(m.start);
-            break;
-        case GameMove::Kind::Throw:
-            if (ballManager) ballManager->LaunchNextBall(m.sideways, m.strength);
-            break;
-        case GameMove::Kind::Push:
-            if (Ball* ball = ballManager ? ballManager->GetBallOnRamp() : nullptr) ball->ApplyForce(m.push);
-            break;
-        case GameMove::Kind::Tilt: tilt_ = m.tilt; break;
-    }
-}
-
-void MainGame::Tilt(float tilt) {
-    if (tilt != tilt_) {
-        GameMove m;
-        m.kind = GameMove::Kind::Tilt;
-        m.tilt = tilt;
-        Make(m);
-    }
-    ApplyTilt();
-}
-
-void MainGame::ApplyTilt() {
-    if (cameraLogic) cameraLogic->RotateCamera(tilt_);
-    if (ballManager) ballManager->SetSpinFactor(tilt_);
-}
-
 // A replay makes the recorded moves in the place of the frame where the live ones are made.
 void MainGame::ReplayMoves() {
     pad_->Clear();
-    for (const GameMove& m : Replays::instance->TakeMoves()) Apply(m);
-    if (GameStateManager::GetGameState() == GAME_STATE::GAME) ApplyTilt();
+    for (const GameMove& m : Replays::instance->TakeMoves()) moves_.Apply(m);
+    if (GameStateManager::GetGameState() == GAME_STATE::GAME) moves_.ApplyTilt();
 }
 
 void MainGame::Update() {
@@ -240,54 +188,8 @@ void MainGame::Update() {
         gameFlow->PlaySelectSfx();
 }
 
-void MainGame::ThrowDirectly(float start, float sideways, float strength) {
-    if (!ballManager) return;
-    Aim(start);
-    Throw(sideways, strength);
-}
-
 void MainGame::TouchBegin(Vec2 inputPosition, int fingerId) { input_.Down(inputPosition, fingerId, engine::Time::time()); }
 
 void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) { input_.Up(inputPosition, fingerId, engine::Time::time()); }
-
-ThrowGesture MainGame::Gesture() const {
-    ScreenMapping screen;
-    if (engine::Camera* camera = myCamera)
-        screen.toWorld = [camera](Vec2 p, float depth) { return camera->ScreenToWorldPoint({p.x, p.y, depth}); };
-    screen.aimDepth = myCameraTransform ? myCameraTransform->position().z : 0.0f;
-    screen.guiScale = GameFlow::GetGuiXScale();
-    return ThrowGesture(tuning_, std::move(screen), sensitivityValue_, ballManager ? ballManager->sensitivityFactor : 4.0f);
-}
-
-std::optional<SwipeThrow> MainGame::Preview() const {
-    std::optional<Swipe> swipe = input_.SwipeUnderWay(engine::Time::time());
-    if (!swipe) return std::nullopt;
-    ThrowGesture gesture = Gesture();
-    return gesture.Throw(gesture.Measure(*swipe), ballManager ? ballManager->GetBallStartPosition() : 0);
-}
-
-void MainGame::Ready(Vec2 point) {
-    if (ballManager) Aim(Gesture().Aim(point));
-}
-
-void MainGame::Release(const Swipe& swipe) {
-    ThrowGesture gesture = Gesture();
-    ThrowGesture::Ends ends = gesture.Measure(swipe);
-    if (std::optional<SwipeThrow> t = gesture.Throw(ends, ballManager ? ballManager->GetBallStartPosition() : 0)) {
-        float pull = ThrowAssist::DrawPull(gestureRandom_);
-        if (!ballManager) return;
-        if (std::optional<SwipeThrow> pulled = ThrowAssist::Apply(*t, pull)) {
-            Aim(pulled->start);
-            t = pulled;
-        }
-        Throw(t->sideways, t->strength);
-    } else if (std::optional<Vec3> push = gesture.Push(ends)) {
-        if (!ballManager || !ballManager->GetBallOnRamp()) return;
-        GameMove m;
-        m.kind = GameMove::Kind::Push;
-        m.push = *push;
-        Make(m);
-    }
-}
 
 }  // namespace pellark
