@@ -53,7 +53,9 @@ int main(int argc, char** argv) {
     int reps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::string frames = argc > 3 ? argv[3] : "600";
     const auto here = OwnFolder();
-    const std::string game = (here.parent_path() / "pellark").string();
+    // build/bench/ beside build/pellark, or an installed bin/ with the game in it.
+    const std::string game =
+        (std::filesystem::exists(here / "pellark") ? here / "pellark" : here.parent_path() / "pellark").string();
     const std::string bare = (here / "bench_bare_window").string();
     const auto data = std::filesystem::temp_directory_path() / ("pellark-memory-" + std::to_string(getpid()));
     std::vector<double> games, bares, own;
