@@ -222,5 +222,30 @@ TEST(InputFeed, SourcesReportInTheOrderAdded) {
     EXPECT_EQ(table.released.size(), 1u) << "a queued gesture is carried out once";
 }
 
+// A finger that came down on a button belongs to the screens until it lifts; the others go on.
+TEST(InputFeed, AClaimedFingerNeverReachesTheThrow) {
+    Recorder table;
+    InputFeed feed(table);
+    feed.Claim(0);
+    feed.Down({600, 900}, 0, 1.0f);
+    feed.Held({600, 900}, 0);
+    EXPECT_TRUE(table.readied.empty()) << "no ball readied under the button";
+    EXPECT_FALSE(feed.Swiping());
+    feed.Down({300, 40}, 1, 1.0f);
+    feed.Up({300, 500}, 1, 1.2f);
+    EXPECT_EQ(table.released.size(), 1u) << "another finger still throws";
+    feed.Up({600, 900}, 0, 1.5f);
+    EXPECT_EQ(table.released.size(), 1u);
+    EXPECT_FALSE(feed.Claimed(0)) << "lifting ends the claim";
+    feed.Down({320, 40}, 0, 2.0f);
+    EXPECT_EQ(table.readied.size(), 2u) << "its next touch is the table's again";
+
+    // A screen coming over a swipe under way takes it: it ends there and throws nothing.
+    feed.Claim(0);
+    EXPECT_FALSE(feed.Swiping());
+    feed.Up({320, 600}, 0, 2.3f);
+    EXPECT_EQ(table.released.size(), 1u);
+}
+
 }  // namespace
 }  // namespace pellark
