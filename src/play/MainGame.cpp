@@ -345,6 +345,11 @@ ThrowGesture MainGame::Gesture() const {
         screen.toWorld = [camera](Vec2 p, float depth) { return camera->ScreenToWorldPoint({p.x, p.y, depth}); };
     screen.aimDepth = myCameraTransform ? myCameraTransform->position().z : 0.0f;
     screen.guiScale = GameFlow::GetGuiXScale();
+    if (screen.toWorld && cameraLogic) {
+        const float d = ThrowGesture::kSwipeDepth, h = static_cast<float>(engine::Screen::height());
+        const float here = (screen.toWorld({0, h}, d) - screen.toWorld({0, 0}, d)).Length();
+        if (here > 0) screen.swipeScale = cameraLogic->ReferenceHeightAt(d) / here;
+    }
     return ThrowGesture(tuning_, std::move(screen), sensitivityValue_, ballManager ? ballManager->sensitivityFactor : 4.0f);
 }
 
