@@ -25,11 +25,11 @@ public:
     static void HoldHighScore(bool held) { highScoreHeld = held; }
     static void AddCurrentGameTickets(int numTickets) { myTickets = SaturatingAdd(myTickets, numTickets); }
     static int GetCurrentGameTickets() { return myTickets; }
+    static void SetCurrentGameTickets(int numTickets) { myTickets = numTickets; }
     static void SetFinalTickets(int numTickets) { myFinalTickets = numTickets; }
     static int GetFinalGameTickets() { return myFinalTickets; }
     static int GetGamesPlayed() { return myGamesPlayed; }
     static void SetGamesPlayed(int games) { myGamesPlayed = games; }
-    static void AddGamesPlayed() { SetGamesPlayed(SaturatingAdd(GetGamesPlayed(), 1)); }
     static void AddMultiplier();
     static int GetMultiplier() { return myMultiplier; }
 

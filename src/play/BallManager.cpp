@@ -30,8 +30,6 @@ namespace pellark {
 namespace {
 // The scoreboard shows the balls left with one digit.
 constexpr int kMaxBalls = 9;
-// Every score of 80 points is worth a ticket.
-constexpr float kTicketsPerPoint = 0.0125f;
 // Height of a ball's centre on the throwing line.
 constexpr float kThrowingLineY = 0.38f;
 
@@ -196,8 +194,6 @@ engine::Routine BallManager::RegisterScore() {
         if (Replays::Running()) Replays::instance->GameEnded(ScoreManager::GetScore());
         co_return;
     }
-    ScoreManager::AddCurrentGameTickets(
-        static_cast<int>(std::floor(static_cast<float>(ScoreManager::GetScore()) * kTicketsPerPoint)));
     std::optional<GamesPlayedReward> reward;
     if (GetNextReward) {
         reward = GetNextReward(ScoreManager::GetGamesPlayed());
@@ -205,12 +201,14 @@ engine::Routine BallManager::RegisterScore() {
         if (auto prize = PrizesManager::instance->GetNextReward(ScoreManager::GetGamesPlayed()))
             reward = GamesPlayedReward{prize->numTickets, prize->gamesPlayed};
     }
-    ScoreManager::AddGamesPlayed();
-    bool milestone = reward && ScoreManager::GetGamesPlayed() == reward->gamesPlayed;
-    if (milestone) ScoreManager::AddCurrentGameTickets(reward->numTickets);
-    int tickets = kTicketMultiplier * ScoreManager::GetCurrentGameTickets();
-    ScoreManager::AddTickets(tickets);
-    ScoreManager::SetFinalTickets(tickets);
+    const GameSettlement settled =
+        GameSettlement::Settle({ScoreManager::GetScore(), ScoreManager::GetCurrentGameTickets()},
+                               {ScoreManager::GetGamesPlayed(), ScoreManager::GetTickets()}, reward);
+    ScoreManager::SetCurrentGameTickets(settled.gameTickets);
+    ScoreManager::SetGamesPlayed(settled.gamesPlayed);
+    ScoreManager::SetTickets(settled.tickets);
+    ScoreManager::SetFinalTickets(settled.finalTickets);
+    const bool milestone = settled.milestone;
     // The save comes first: what the best game, the screens and the reports write after it cannot take
     // its room.
     if (gameFlow) gameFlow->SaveGameData();
