@@ -105,6 +105,13 @@ int Apply(sqlite3* db, const Pending& p) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Queues a write, in place of an earlier one of the same key: a slider dragged while the store is held
+// keeps one entry, not one a frame.
+void Enqueue(Pending p) {
+    std::erase_if(g_pending, [&](const Pending& q) { return q.kind != Pending::Kind::DeleteAll && q.key == p.key; });
+    g_pending.push_back(std::move(p));
+}
+
 // Writes what is queued, all or nothing; false when the store is still held.
 bool Flush(sqlite3* db) {
     if (g_pending.empty()) return true;
@@ -201,7 +208,7 @@ void Prefs::Put(std::string_view key, Type type, const void* value, int size) {
         case Type::Float: p.value = static_cast<double>(*static_cast<const float*>(value)); break;
         case Type::String: p.value = std::string(static_cast<const char*>(value), static_cast<size_t>(size)); break;
     }
-    g_pending.push_back(std::move(p));
+    Enqueue(std::move(p));
     Flush(db);
 }
 
@@ -271,7 +278,7 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     sqlite3* db = Db();
     if (!db) return;
-    g_pending.push_back({Pending::Kind::Delete, std::string(key), 0, 0});
+    Enqueue({Pending::Kind::Delete, std::string(key), 0, 0});
     Flush(db);
 }
 
