@@ -8,7 +8,6 @@
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -23,8 +22,6 @@
 #include "view/NumberFormat.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Replays);
 
 namespace {
 constexpr const char* kTitle = "Best game";

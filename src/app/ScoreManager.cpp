@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ScoreManager);
 
 void ScoreManager::Awake() {
     instance = this;
@@ -40,8 +36,7 @@ void ScoreManager::AddScore(int score) {
     if (score <= 0) return;
     myScore = SaturatingAdd(myScore, static_cast<long long>(score) * myMultiplier);
     if (!highScoreHeld && myHighScore < myScore) myHighScore = myScore;
-    // The table's scoreboard sits above the score keeper, so it is told by message.
-    if (engine::GameObject* board = engine::GameObject::Find("Scoreboard")) board->SendMessage("SetScore");
+    ScoreChanged.Raise(instance);
 }
 
 }  // namespace pellark

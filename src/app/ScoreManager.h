@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Notification.h"
 
 namespace pellark {
 
@@ -9,6 +10,8 @@ namespace pellark {
 class ScoreManager : public engine::Component {
 public:
     static inline ScoreManager* instance = nullptr;
+    // Raised whenever the running score has grown, for the table's scoreboard.
+    static inline engine::Notification<> ScoreChanged;
 
     static void AddScore(int score);
     static int GetScore() { return myScore; }
@@ -22,11 +25,11 @@ public:
     static void HoldHighScore(bool held) { highScoreHeld = held; }
     static void AddCurrentGameTickets(int numTickets) { myTickets = SaturatingAdd(myTickets, numTickets); }
     static int GetCurrentGameTickets() { return myTickets; }
+    static void SetCurrentGameTickets(int numTickets) { myTickets = numTickets; }
     static void SetFinalTickets(int numTickets) { myFinalTickets = numTickets; }
     static int GetFinalGameTickets() { return myFinalTickets; }
     static int GetGamesPlayed() { return myGamesPlayed; }
     static void SetGamesPlayed(int games) { myGamesPlayed = games; }
-    static void AddGamesPlayed() { SetGamesPlayed(SaturatingAdd(GetGamesPlayed(), 1)); }
     static void AddMultiplier();
     static int GetMultiplier() { return myMultiplier; }
 

@@ -4,15 +4,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "online/AdInterstitial.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Admob);
 
 void Admob::Awake() {
     instance = this;
