@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
+#include <optional>
 #include <cstdio>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,6 +28,9 @@
 #include "play/BonusManager.h"
 #include "play/Hole.h"
 #include "play/LaneHint.h"
+#include "play/MainGame.h"
+#include "play/TestKeyThrows.h"
+#include "play/ThrowGesture.h"
 #include "prizes/GPController.h"
 #include "ui/GameOverController.h"
 
@@ -39,6 +45,51 @@ constexpr int kStartupFrames = 600;
 constexpr float kGameRealSecondsLimit = 600.0f;
 
 
+
+// On the phones the test keys do nothing, so the throw a key would make is swiped on the touch screen
+// instead, as a finger would: touching down where the gesture readies that start, and lifting after a
+// flick whose sideways travel and strength the gesture turns back into that throw (the aim assist may
+// nudge it, as it nudges a player's). Both the start and the sideways travel are linear in the screen
+// position; the strength grows with the flick's length, which is searched for. Empty when no flick of
+// this screen reaches the strength.
+std::deque<engine::Touch> SwipeFor(const MainGame& game, const SwipeThrow& want) {
+    const ThrowGesture gesture = game.Gesture();
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float y = h * 0.1f;
+    const float left = gesture.Aim({0, y}), right = gesture.Aim({w, y});
+    if (left == right) return {};
+    const engine::Vec2 begin{(want.start - left) / (right - left) * w, y};
+    auto make = [&](engine::Vec2 travel, int frames) {
+        float seconds = static_cast<float>(frames) * GameSession::kFrameTime * engine::Time::timeScale();
+        return gesture.Throw(gesture.Measure({begin, begin + travel, seconds}), want.start);
+    };
+    const std::optional<SwipeThrow> probe = make({w * 0.1f, h * 0.3f}, 6);
+    if (!probe || probe->sideways == 0) return {};
+    const float dx = want.sideways / probe->sideways * w * 0.1f;
+    // The quickest flicks are the strongest: the slowest that still reaches the strength is taken.
+    for (int frames = 12; frames >= 1; --frames) {
+        const float top = h * 0.85f;
+        std::optional<SwipeThrow> full = make({dx, top}, frames);
+        if (!full || full->strength < want.strength) continue;
+        float lo = 0, hi = top;
+        for (int i = 0; i < 40; ++i) {
+            float mid = (lo + hi) / 2;
+            std::optional<SwipeThrow> t = make({dx, mid}, frames);
+            (t && t->strength >= want.strength ? hi : lo) = mid;
+        }
+        const engine::Vec2 end = begin + engine::Vec2{dx, hi};
+        std::deque<engine::Touch> touches;
+        engine::Vec2 last = begin;
+        for (int i = 0; i <= frames; ++i) {
+            engine::Vec2 at = begin + (end - begin) * (static_cast<float>(i) / static_cast<float>(frames));
+            auto phase = i == 0 ? engine::TouchPhase::Began : i == frames ? engine::TouchPhase::Ended : engine::TouchPhase::Moved;
+            touches.push_back({0, phase, at, at - last});
+            last = at;
+        }
+        return touches;
+    }
+    return {};
+}
 
 // What the finished game scene tells about its game.
 void ReadEnd(BallManager& rack, GameResult& result) {
@@ -209,6 +260,7 @@ GameResult Autoplayer::PlayGame() {
     int scoreBefore = ScoreManager::GetScore();
     int totalAtThrow = rack->totalBalls;
     bool tapped = false;
+    std::deque<engine::Touch> swipe;
     double start = engine::Time::unscaledTime();
     while (!over && engine::Time::unscaledTime() - start < kGameRealSecondsLimit) {
         if (inPlay) {
@@ -233,9 +285,21 @@ GameResult Autoplayer::PlayGame() {
                 break;
             }
         }
-        if (!inPlay && !tapped && rack->GetNumBallsLeft() > 0) {
-            input_.TapKey(kThrowKeys[keys_.Range(0, static_cast<int>(std::size(kThrowKeys)))]);
-            tapped = true;
+        if (!inPlay && !tapped && swipe.empty() && rack->GetNumBallsLeft() > 0) {
+            engine::KeyCode key = kThrowKeys[keys_.Range(0, static_cast<int>(std::size(kThrowKeys)))];
+            if (!engine::Application::IsMobile()) {
+                input_.TapKey(key);
+                tapped = true;
+            } else if (const MainGame* game = engine::GameObject::FindComponent<MainGame>("Game")) {
+                // The random draws of a key's throw come from the player's stream, not the game's.
+                if (std::optional<SwipeThrow> t = TestKeyThrows::ThrowOf(key, keys_)) swipe = SwipeFor(*game, *t);
+                if (swipe.empty()) break;
+            }
+        }
+        if (!swipe.empty()) {
+            input_.AddTouch(swipe.front());
+            swipe.pop_front();
+            tapped = swipe.empty();
         }
         StepFrame();
         if (tapped) {

@@ -15,6 +15,9 @@
 
 namespace pellark {
 
+static_assert(DesktopLoop::kMaxFrameTime <= GameRecord::kMaxFrameTime && GameSession::kFrameTime <= GameRecord::kMaxFrameTime,
+              "every frame a game is told about fits in its record");
+
 namespace {
 // Long enough for the start-up scene and the front end to load.
 constexpr long kStartupFrames = 1200;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/Replays.h"
 #include "prizes/Catalogue.h"
 
 namespace pellark {
@@ -26,6 +27,7 @@ void PrizesManager::Awake() { instance = this; }
 
 void PrizesManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Replays::SetCatalogue({}, {});
 }
 
 void PrizesManager::Start() {
@@ -33,6 +35,14 @@ void PrizesManager::Start() {
     BuildTables();
     BuildPrizes();
     BuildRewards();
+    // A replay dresses its table only with what the catalogue holds.
+    auto names = [](const std::vector<PrizeInfo>& list) {
+        std::vector<std::string> out;
+        for (const PrizeInfo& p : list)
+            if (p.themeId != FREE_TICKETS) out.push_back(p.name);
+        return out;
+    };
+    Replays::SetCatalogue(names(_balls), names(_tables));
 }
 
 void PrizesManager::BuildBalls() {

@@ -40,8 +40,8 @@ void GameOverController::Awake() {
 void GameOverController::OnShown(GAME_STATE state) {
     if (state != GAME_STATE::GAME_OVER) return;
     HandleMultiplier();
-    if (_gameOverViewPresenter && _gameOverViewPresenter->WatchBestButton)
-        _gameOverViewPresenter->WatchBestButton->Show(Replays::instance && Replays::instance->KeptThisGame());
+    if (_gameOverViewPresenter)
+        _gameOverViewPresenter->ShowWatchBest(Replays::instance && Replays::instance->KeptThisGame());
     if (_countUpPending) StartCountUp();
 }
 

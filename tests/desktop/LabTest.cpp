@@ -55,6 +55,22 @@ TEST(Lab, EveryGameScoresTheSameHoweverTheGamesAreSpreadOverWorkers) {
     EXPECT_NE(one.out.find("landings by hole"), std::string::npos);
 }
 
+// The lab plays on every platform's paths: on the phones, where the test keys do nothing, each throw
+// is swiped on the touch screen, and games spread over workers play as they do in one process.
+TEST(Lab, EveryPlatformPlaysItsGamesToTheEnd) {
+    TempDir dir;
+    for (const char* platform : {"android", "ios", "windows", "macos", "linux"}) {
+        SCOPED_TRACE(platform);
+        AutoplayRun spread = Autoplay(std::string("--autoplay 4 --seed 3 --jobs 2 --platform ") + platform, dir);
+        EXPECT_EQ(spread.status, 0);
+        std::string games = GameLines(spread.out);
+        EXPECT_EQ(std::count(games.begin(), games.end(), '\n'), 4) << spread.out;
+        if (std::string(platform) == "android") {
+            EXPECT_EQ(GameLines(Autoplay("--autoplay 4 --seed 3 --jobs 1 --platform android", dir).out), games);
+        }
+    }
+}
+
 TEST(Lab, TheHeatMapAndTheHistogramArePictures) {
     TempDir dir;
     auto heat = dir.path() / "heat.png", hist = dir.path() / "hist.png";

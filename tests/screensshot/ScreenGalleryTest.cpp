@@ -171,6 +171,24 @@ TEST_P(ScreenGalleryTest, EveryScreen) {
     Snap("game_over_counting");
     Frame(240);
     Snap("game_over");
+
+    // A game below the best: no button to watch it, and the panel ends under the row above it.
+    LoadManager::instance->ReloadGame2();
+    ASSERT_TRUE(FramesUntil([] { return Idle(GAME_STATE::GAME); }));
+    Frame(10);
+    FinishGame(120);
+    Frame(240);
+    Snap("game_over_no_best");
+    GameOverViewPresenter* over =
+        engine::GameObject::Find("GameAssets")->GetComponent<GameOverController>()->GetGameOverViewPresenter();
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(over->WatchBestButton->IsVisible());
+    engine::Rect panel, share;
+    ASSERT_TRUE(engine::UISystem::ScreenRect(over->BackgroundImage->gameObject(), panel));
+    ASSERT_TRUE(engine::UISystem::ScreenRect(over->FacebookButton->gameObject(), share));
+    const float scale = panel.width / 580;
+    EXPECT_GT(share.y - panel.y, 10 * scale) << "the share button stays inside the panel";
+    EXPECT_LT(share.y - panel.y, 40 * scale) << "no empty band under the share button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenGalleryTest, ::testing::Values(Shape{640, 960}, Shape{540, 1200}, Shape{1080, 1920}),

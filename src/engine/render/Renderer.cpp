@@ -100,6 +100,12 @@ bool Renderer::SaveScreenshot(const std::string& path) const {
     return ok;
 }
 
+Renderer::GpuMemory Renderer::gpuMemory() const {
+    if (!gpu_) return {};
+    return {gpu_->resources.textureBytes(), gpu_->text.textureBytes(), gpu_->resources.meshBytes(),
+            gpu_->sceneTarget.bytes()};
+}
+
 size_t Renderer::gpuObjectCount() const {
     return gpu_ ? gpu_->resources.meshCount() + gpu_->resources.textureCount() : 0;
 }

@@ -31,6 +31,8 @@ public:
     bool Bind(int width, int height);
     // Draws the picture over the whole screen (`width` x `height`, the window's framebuffer bound).
     void Present(int width, int height);
+    // The offscreen picture's colour and depth, in bytes (0 while the scene is drawn straight to the screen).
+    size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 8; }
 
 private:
     void Free();
