@@ -114,21 +114,18 @@ void GameFlow::PlaySelectSfx() {
     if (isAudioEnabled && myAudioSource) myAudioSource->PlayOneShot(selectClip);
 }
 
+// The totals are the save record's; the key-value cloud may know of more games or a better score.
 void GameFlow::LoadGameData() {
-    const StatVO& stats = SaveLoadManager::instance()->gameData.stats;
-    ScoreManager::SetTickets(stats.tickets);
-    ScoreManager::SetGamesPlayed(std::max(stats.gamesplayed, ICloud::GetValue(cloudKeyGamesPlayed)));
-    ScoreManager::SetHighScore(std::max(stats.highscore, ICloud::GetValue(cloudKeyHighScore)));
+    ScoreManager::SetGamesPlayed(std::max(ScoreManager::GetGamesPlayed(), ICloud::GetValue(cloudKeyGamesPlayed)));
+    ScoreManager::SetHighScore(std::max(ScoreManager::GetHighScore(), ICloud::GetValue(cloudKeyHighScore)));
 }
 
 void GameFlow::SaveGameData() {
     int games = std::max(ScoreManager::GetGamesPlayed(), ICloud::GetValue(cloudKeyGamesPlayed));
     int best = std::max(ScoreManager::GetHighScore(), ICloud::GetValue(cloudKeyHighScore));
     SaveLoadManager* save = SaveLoadManager::instance();
-    StatVO& stats = save->gameData.stats;
-    stats.tickets = ScoreManager::GetTickets();
-    stats.gamesplayed = games;
-    stats.highscore = best;
+    ScoreManager::SetGamesPlayed(games);
+    ScoreManager::SetHighScore(best);
     save->SaveData("");
     GooglePlay::SaveToCloud();
 }

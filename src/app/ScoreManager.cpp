@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "persist/SaveLoadManager.h"
 
 namespace pellark {
+
+StatVO& ScoreManager::Totals() {
+    if (SaveLoadManager* save = SaveLoadManager::instance()) return save->gameData.stats;
+    // No world to hold a save manager (a tool, a test of a rule): the totals have nowhere else to be.
+    static StatVO unsaved;
+    return unsaved;
+}
 
 void ScoreManager::Awake() {
     instance = this;
@@ -35,7 +43,7 @@ int ScoreManager::SaturatingAdd(int a, long long b) {
 void ScoreManager::AddScore(int score) {
     if (score <= 0) return;
     myScore = SaturatingAdd(myScore, static_cast<long long>(score) * myMultiplier);
-    if (!highScoreHeld && myHighScore < myScore) myHighScore = myScore;
+    if (!highScoreHeld && GetHighScore() < myScore) SetHighScore(myScore);
     ScoreChanged.Raise(instance);
 }
 
