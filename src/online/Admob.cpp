@@ -66,7 +66,9 @@ void Admob::Update() {
         RequestRewardedAd();
     }
     HandleLateRewards();
-    Flags& f = *flags_;
+    // A new request replaces the current advert's flags; these stay this advert's for the frame.
+    const std::shared_ptr<Flags> current = flags_;
+    Flags& f = *current;
     if (f._handleRewardedAdFailedToLoad.exchange(false)) {
         ++_rewardedTries;
         if (_rewardedTries <= MAX_REWARDED_TRIES) RequestRewardedAd();
@@ -74,7 +76,7 @@ void Admob::Update() {
     f._handleRewardedAdOpening = false;
     if (f._handleRewardedAdClosed.exchange(false)) {
         if (f._handleUserEarnedReward.exchange(false)) VideoRewardPopup();
-        else closed_.push_back({std::move(rewardedAd), flags_, engine::Time::unscaledTime() + kLateRewardSeconds});
+        else closed_.push_back({std::move(rewardedAd), current, engine::Time::unscaledTime() + kLateRewardSeconds});
         _rewardedTries = 1;
         RequestRewardedAd();
         engine::AudioListener::SetPause(false);
