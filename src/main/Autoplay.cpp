@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/window/Window.h"
 #include "main/AutoplayJobs.h"
 #include "main/DesktopLoop.h"
 #include "main/GameSession.h"
@@ -115,6 +116,35 @@ void PushKey(SDL_Keycode key, bool down) {
     SDL_PushEvent(&e);
 }
 
+// A finger on the phones' paths, as the window's mouse makes it (the mouse is finger 0 there): the
+// touch's place in pixels from the bottom left becomes a place in the window's points.
+void PushFinger(DesktopLoop& loop, const engine::Touch& t) {
+    SDL_Window* window = loop.window().handle();
+    int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+    const float sx = drawW > 0 ? static_cast<float>(windowW) / static_cast<float>(drawW) : 1.0f;
+    const float sy = drawH > 0 ? static_cast<float>(windowH) / static_cast<float>(drawH) : 1.0f;
+    const int x = static_cast<int>(t.position.x * sx), y = static_cast<int>((static_cast<float>(drawH) - t.position.y) * sy);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = loop.window().id();
+    motion.motion.x = x;
+    motion.motion.y = y;
+    motion.motion.state = t.phase == engine::TouchPhase::Began ? 0 : SDL_BUTTON_LMASK;
+    SDL_PushEvent(&motion);
+    if (t.phase != engine::TouchPhase::Began && t.phase != engine::TouchPhase::Ended) return;
+    SDL_Event button{};
+    button.type = t.phase == engine::TouchPhase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.windowID = loop.window().id();
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = t.phase == engine::TouchPhase::Began ? SDL_PRESSED : SDL_RELEASED;
+    button.button.clicks = 1;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
+}
+
 // The desktop test keys as SDL sends them.
 constexpr SDL_Keycode kThrowSdlKeys[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_s, SDLK_x, SDLK_1, SDLK_2, SDLK_3};
 
@@ -138,6 +168,7 @@ int RunWindowedAutoplay(const Options& options) {
     enum class Phase { Menu, Playing, GameOver } phase = Phase::Menu;
     int played = 0;
     SDL_Keycode held = 0;
+    std::deque<engine::Touch> flick;
     double idleSince = 0, overAt = 0;
     // The player's choice of key is not the game's to draw: the game's stream stays the game's alone.
     engine::RandomStream keys(o.seed);
@@ -146,6 +177,12 @@ int RunWindowedAutoplay(const Options& options) {
         if (held) {
             PushKey(held, false);
             held = 0;
+        }
+        if (!flick.empty()) {
+            PushFinger(loop, flick.front());
+            flick.pop_front();
+            idleSince = now;
+            return false;
         }
         if (phase == Phase::Menu && LoadManager::instance && !LoadManager::instance->isLoading &&
             GameStateManager::GetGameState() == GAME_STATE::FE) {
@@ -166,8 +203,14 @@ int RunWindowedAutoplay(const Options& options) {
             if (rolling || !rack || rack->GetNumBallsLeft() == 0) {
                 idleSince = now;
             } else if (now - idleSince > kThrowPause) {
-                held = kThrowSdlKeys[keys.Range(0, static_cast<int>(std::size(kThrowSdlKeys)))];
-                PushKey(held, true);
+                const int k = keys.Range(0, static_cast<int>(std::size(kThrowSdlKeys)));
+                const MainGame* game = engine::GameObject::FindComponent<MainGame>("Game");
+                if (!engine::Application::IsMobile()) {
+                    held = kThrowSdlKeys[k];
+                    PushKey(held, true);
+                } else if (std::optional<SwipeThrow> t = TestKeyThrows::ThrowOf(kThrowKeys[k], keys); t && game) {
+                    flick = SwipeFor(*game, *t);
+                }
                 idleSince = now;
             }
         } else if (phase == Phase::GameOver && now - overAt > kGameOverPause) {

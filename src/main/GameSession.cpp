@@ -13,10 +13,15 @@
 #include "persist/SaveFile.h"
 #include "persist/SaveLoadManager.h"
 #include "pellark/AssetPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/NativeMessagePump.h"
 #include "platform/NativeMessageQueue.h"
 
 namespace pellark {
+namespace {
+// No save takes this long to write.
+constexpr std::chrono::minutes kStaleInSharedFolder{10};
+}  // namespace
 
 GameSession::GameSession(const Options& o) {
     std::optional<std::filesystem::path> dir =
@@ -28,6 +33,12 @@ GameSession::GameSession(const Options& o) {
     if (!owned) engine::Log::Error("pellark", dataFolderError());
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetCloudDataPath(o.cloudDir.empty() ? dataDir_ / "cloud" : std::filesystem::path(o.cloudDir));
+    // What writers killed mid-write left: everything in the data folder, which is this game's alone;
+    // in the cloud folder, which other computers may be writing at this moment, only what is old.
+    if (owned) {
+        platform::AtomicFile::RemoveStale(dataDir_);
+        platform::AtomicFile::RemoveStale(engine::Application::cloudDataPath(), kStaleInSharedFolder);
+    }
     engine::Application::SetServerOverride(o.server);
     engine::Application::ResetQuit();
     if (!o.platform.empty()) engine::Application::SetPlatform(engine::Application::ParsePlatform(o.platform));

@@ -35,8 +35,9 @@ int Refused(const std::string& file, const std::string& why) {
 int RunHeadlessReplay(const Options& options, GameRecord record) {
     ScratchDir scratch;
     Options o = options;
-    // A check needs nothing of the player's; it runs on a folder of its own unless told otherwise.
-    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+    // A check needs nothing of the player's and must change nothing of it (not even the count of game
+    // starts): it runs on a folder of its own, whatever --data-dir says.
+    o.dataDir = scratch.path().string();
     engine::WebRequest::SetOffline(true);
     GameSession session(o);
     if (!session.Boot()) return 1;

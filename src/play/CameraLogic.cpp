@@ -1,6 +1,7 @@
 #include "play/CameraLogic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/GameFlow.h"
@@ -80,6 +81,11 @@ const CameraPlacement& CameraLogic::PlacementFor(float r) const {
     if (r >= 0.6f) return legacyClassic;
     if (r >= 0.56f) return hdClassic;
     return ultraClassic;
+}
+
+float CameraLogic::ReferenceHeightAt(float depth) const {
+    constexpr float kReferenceShape = 640.0f / 960.0f;
+    return 2 * depth * std::tan(PlacementFor(kReferenceShape).fov * engine::kDeg2Rad * 0.5f);
 }
 
 void CameraLogic::Update() {

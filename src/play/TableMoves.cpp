@@ -4,6 +4,7 @@
 
 #include "app/GameFlow.h"
 #include "app/Replays.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -93,6 +94,11 @@ ThrowGesture TableMoves::Gesture() const {
         screen.aimDepth = camera->transform().position().z;
     }
     screen.guiScale = GameFlow::GetGuiXScale();
+    if (screen.toWorld && cameraRig_) {
+        const float d = ThrowGesture::kSwipeDepth, h = static_cast<float>(engine::Screen::height());
+        const float here = (screen.toWorld({0, h}, d) - screen.toWorld({0, 0}, d)).Length();
+        if (here > 0) screen.swipeScale = cameraRig_->ReferenceHeightAt(d) / here;
+    }
     return ThrowGesture(tuning_, std::move(screen), sensitivity_, rack_ ? rack_->sensitivityFactor : 4.0f);
 }
 

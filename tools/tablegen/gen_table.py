@@ -331,9 +331,9 @@ for i, h in enumerate(holes):
 sbp = SB['position']
 # Above the score its caption; the multiplier's and the balls' captions beside their digits, outwards.
 side = 2.5 * dw + gap + dw / 2
-captions = [label("Caption" + n, t, FB['captionFontSize'], FB['captionColor'], (sbp[0] + dx, sbp[1], sbp[2]), off, box=(110, 40))
-            for n, t, dx, off in (("Multiplier", "MULTI x", side, (-48, 0)), ("Score", "SCORE", 0, (0, 30)),
-                                  ("BallsLeft", "BALLS", -side, (44, 0)))]
+captions = [label("Caption" + n, t, FB['captionFontSize'], FB['captionColor'], (sbp[0] + dx, sbp[1], sbp[2]), off, box=(120, 40))
+            for n, t, dx, off in (("Multiplier", "MULTI x", side, (-56, 0)), ("Score", "SCORE", 0, (0, 32)),
+                                  ("BallsLeft", "BALLS", -side, (50, 0)))]
 popups = [label("Popup%d" % i, "", FB['popupFontSize'], FB['popupColor'], box=(200, 60)) for i in range(4)]
 cue = label("Cue", "", FB['cueFontSize'], FB['cueColor'], box=(600, 60), extra={"anchors": [0.5, 0.3]})
 # A newcomer's hint over the lane: the words on a dark backing, and a finger that swipes up from the
