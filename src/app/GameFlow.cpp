@@ -21,6 +21,7 @@
 #include "online/GameCenter.h"
 #include "online/GooglePlay.h"
 #include "online/ICloud.h"
+#include "online/SaveCommit.h"
 #include "persist/PlayerPrefsManager.h"
 #include "persist/SaveLoadManager.h"
 #include "platform/DesktopStandIns.h"
@@ -119,15 +120,7 @@ void GameFlow::LoadGameData() {
     ScoreManager::SetHighScore(std::max(ScoreManager::GetHighScore(), ICloud::GetValue(cloudKeyHighScore)));
 }
 
-void GameFlow::SaveGameData() {
-    int games = std::max(ScoreManager::GetGamesPlayed(), ICloud::GetValue(cloudKeyGamesPlayed));
-    int best = std::max(ScoreManager::GetHighScore(), ICloud::GetValue(cloudKeyHighScore));
-    SaveLoadManager* save = SaveLoadManager::instance();
-    ScoreManager::SetGamesPlayed(games);
-    ScoreManager::SetHighScore(best);
-    save->SaveData("");
-    GooglePlay::SaveToCloud();
-}
+void GameFlow::SaveGameData() { SaveCommit::Commit({cloudKeyGamesPlayed, cloudKeyHighScore}); }
 
 void GameFlow::IncrementGameStarts() { Prefs::SetInt("GameStarts", GetGameStarts() + 1); }
 
