@@ -13,6 +13,7 @@ using Json = nlohmann::json;
 struct Catalogue {
   std::map<std::string, std::string> skins;
   std::map<std::string, ThemePaths> themes;
+  std::map<std::string, std::string> ballIcons, tableIcons;
 };
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -44,6 +45,7 @@ Catalogue Read() {
     const std::string where = "balls[" + std::to_string(i) + "]";
     if (b.contains("themeId")) continue;  // the free-tickets entry
     c.skins[Text(b, "name", where)] = Text(b, "texture", where);
+    c.ballIcons[Text(b, "name", where)] = Text(b, "icon", where);
   }
   if (!doc.contains("tables") || !doc["tables"].is_array()) Fail("no list \"tables\"");
   for (size_t i = 0; i < doc["tables"].size(); ++i) {
@@ -51,6 +53,7 @@ Catalogue Read() {
     const std::string where = "tables[" + std::to_string(i) + "]";
     if (t.contains("themeId")) continue;
     c.themes[Text(t, "name", where)] = Theme(t, where);
+    c.tableIcons[Text(t, "name", where)] = Text(t, "icon", where);
   }
   if (!doc.contains("otherTables")) Fail("no \"otherTables\"");
   c.themes[Text(doc["otherTables"], "name", "otherTables")] = Theme(doc["otherTables"], "otherTables");
@@ -62,18 +65,25 @@ const Catalogue& Game() {
   return c;
 }
 
-}  // namespace
-
-const std::string& SkinTexture(const std::string& name) {
-  auto it = Game().skins.find(name);
-  if (it == Game().skins.end()) Fail("lists no ball \"" + name + "\"");
+const std::string& Listed(const std::map<std::string, std::string>& list, const std::string& name,
+                          const char* what) {
+  auto it = list.find(name);
+  if (it == list.end()) Fail(std::string("lists no ") + what + " \"" + name + "\"");
   return it->second;
 }
+
+}  // namespace
+
+const std::string& SkinTexture(const std::string& name) { return Listed(Game().skins, name, "ball"); }
 
 const ThemePaths& ThemeTextures(const std::string& name) {
   auto it = Game().themes.find(name);
   if (it == Game().themes.end()) Fail("lists no table \"" + name + "\"");
   return it->second;
 }
+
+const std::string& BallIcon(const std::string& name) { return Listed(Game().ballIcons, name, "ball"); }
+
+const std::string& TableIcon(const std::string& name) { return Listed(Game().tableIcons, name, "table"); }
 
 }  // namespace assetgen

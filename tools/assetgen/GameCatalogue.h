@@ -15,5 +15,8 @@ struct ThemePaths {
 const std::string& SkinTexture(const std::string& name);
 // The textures of the theme `name`; "Jubilon" is the catalogue's "otherTables" entry.
 const ThemePaths& ThemeTextures(const std::string& name);
+// The icons the prize screens show for a skin and for a theme.
+const std::string& BallIcon(const std::string& name);
+const std::string& TableIcon(const std::string& name);
 
 }  // namespace assetgen
