@@ -66,7 +66,9 @@ void Admob::Update() {
         RequestRewardedAd();
     }
     HandleLateRewards();
-    Flags& f = *flags_;
+    // Requesting the next advert replaces flags_; these stay alive for the rest of the frame.
+    const std::shared_ptr<Flags> held = flags_;
+    Flags& f = *held;
     if (f._handleRewardedAdFailedToLoad.exchange(false)) {
         ++_rewardedTries;
         if (_rewardedTries <= MAX_REWARDED_TRIES) RequestRewardedAd();
