@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DailyReport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
@@ -18,7 +19,8 @@ class LoadManager;
 class MainGame;
 
 // The application controller on "GameEngine" of the start-up scene: start-up order, screen scale
-// factors, the sound switch, and the bridge between the running totals and the save file.
+// factors (DisplayScale), the sound switch, the daily report's start (DailyReport), and the bridge
+// between the running totals and the save file.
 class GameFlow : public engine::Component, public TicketWallet {
 public:
     static inline GameFlow* instance = nullptr;
@@ -45,7 +47,6 @@ public:
     std::string cloudKeyGamesPlayed = "GamesPlayed";
     std::string cloudKeyHighScore = "HighScore";
     MainGame* mainGame = nullptr;
-    int retentionDays = 0;
 
     static float GetGuiXScale() { return xScaleFactor; }
     static float GetGuiYScale() { return yScaleFactor; }
@@ -66,14 +67,13 @@ public:
     // One-time move of totals that older builds kept in preferences into the save record.
     void TransferToSaveLoad();
     engine::Routine GetOnlineSettings();
-    // Fetches the server's clock and hands it to `callback`; a failed fetch calls nothing.
+    // The daily activity report's steps; the report is a part of its own.
     engine::Routine GetTimestamp(std::function<void(DateTime)> callback);
     static DateTime UnixTimeStampToDateTime(double seconds);
     void SetRetentionDays(DateTime result);
     engine::Routine SendDailyAnalytics();
     engine::Routine SetRetentionDaysDimension();
-    // The local clock of the daily report.
-    std::function<DateTime()> clock = &DateTime::Now;
+    DailyReport& dailyReport() { return daily_; }
 
     void Awake() override;
     void Start() override;
@@ -83,7 +83,7 @@ public:
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;
 
 private:
-    bool dailyReportRunning_ = false;
+    DailyReport daily_;
     std::unique_ptr<platform::DesktopStandIns> standIns_;
 };
 

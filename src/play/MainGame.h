@@ -31,8 +31,8 @@ class ScoreManager;
 class Table;
 
 // The game driver on "Game": dresses the table and the balls in the chosen theme and skin, keeps the
-// tilt and sensitivity settings, and carries out what the input feed asks as moves on the table
-// (readying, throwing, pushing back, tilting), which the game's record keeps and a replay makes again.
+// tilt and sensitivity settings, and each frame polls the input feed, whose requests TableMoves makes
+// into moves on the table (or, in a replay, hands it the recorded moves).
 class MainGame : public engine::Component {
 public:
     std::shared_ptr<engine::Material> tableMaterial, tableBackboardMaterial, ballMaterial, wallMaterial, floorMaterial;

@@ -202,7 +202,7 @@ TEST_F(RetentionTest, TwoResumesWithinADaySendOneReport) {
                 60.0 * DateTime::TICKS_PER_SECOND);
 
     // A day and a minute later the next one goes.
-    GameFlow::instance->clock = [] {
+    GameFlow::instance->dailyReport().clock = [] {
         return DateTime(DateTime::Now().ticks() + DateTime::TICKS_PER_DAY + 60 * DateTime::TICKS_PER_SECOND,
                         DateTimeKind::Local);
     };

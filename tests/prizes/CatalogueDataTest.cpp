@@ -32,7 +32,8 @@ TEST(CatalogueData, EverySkinAndThemeNamesResourcesThatExist) {
     for (const Catalogue::Table& t : themes) {
         if (!t.item.themeId.empty()) continue;
         SCOPED_TRACE(t.item.name);
-        for (const std::string* p : {&t.cabinet, &t.backboard, &t.wallTile, &t.floorTile, &t.wallLightMap, &t.floorLightMap})
+        for (const std::string* p :
+             {&t.cabinet, &t.backboard, &t.wallTile, &t.floorTile, &t.wallLightMap, &t.floorLightMap})
             texture(*p);
         EXPECT_TRUE(engine::Resources::Exists<engine::Prefab>(t.props)) << t.props;
         if (!t.item.icon.empty()) texture(t.item.icon);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "GameCatalogue.h"
 #include "Noise.h"
 #include "Text.h"
 
@@ -461,34 +462,31 @@ Colour Shield(Vec3 d) {
 }
 
 std::vector<BallSkin> MakeSkins() {
-  const std::string classic = "Classic/Textures/Ball/Classic/";
-  const std::string pirate = "Classic/Textures/Ball/Pirate/";
-  const std::string exclusive = "Classic/Textures/Ball/exclusive balls/";
   std::vector<BallSkin> s;
 
-  s.push_back({"Bling", classic + "ball_tex_bling", 0.9f, Bling});
+  s.push_back({"Bling", "", 0.9f, Bling});
   {
     auto decals = FrontAndBack(EightBallDecal(), 0.5f);
-    s.push_back({"EightBall", classic + "ball_tex_eightball", 0.95f,
+    s.push_back({"EightBall", "", 0.95f,
                  [decals](Vec3 d) { return WithDecals(Hex(0x0e0e10), decals, d); }});
   }
-  s.push_back({"Eyeball", pirate + "pirate_ball_eyeball", 0.8f, Eyeball});
-  s.push_back({"GiantMarble", classic + "ball_tex_giantmarble", 1.0f, GiantMarble});
-  s.push_back({"MiniBowling", classic + "ball_tex_minibowling", 0.9f, MiniBowling});
+  s.push_back({"Eyeball", "", 0.8f, Eyeball});
+  s.push_back({"GiantMarble", "", 1.0f, GiantMarble});
+  s.push_back({"MiniBowling", "", 0.9f, MiniBowling});
   {
     auto decals = FrontAndBack(SmileyDecal(false), 0.75f);
-    s.push_back({"PLSmiley", classic + "ball_PLSmiley", 0.5f, [decals](Vec3 d) {
+    s.push_back({"PLSmiley", "", 0.5f, [decals](Vec3 d) {
                    const Colour face = Mix(Hex(0xf5b800), Hex(0xffe14d), SmoothStep(-1.0f, 1.0f, d.y));
                    return WithDecals(face, decals, d);
                  }});
   }
-  s.push_back({"Plasma", classic + "ball_tex_plasma", 0.7f, Plasma});
-  s.push_back({"Rainbow", classic + "ball_tex_rainbow", 0.6f, Rainbow});
-  s.push_back({"RedWhite", classic + "ball_tex_red_white", 0.7f, RedWhite});
-  s.push_back({"Zebra", classic + "ball_tex_zebra", 0.4f, Zebra});
+  s.push_back({"Plasma", "", 0.7f, Plasma});
+  s.push_back({"Rainbow", "", 0.6f, Rainbow});
+  s.push_back({"RedWhite", "", 0.7f, RedWhite});
+  s.push_back({"Zebra", "", 0.4f, Zebra});
   {
     auto decals = FrontAndBack(AnchorDecal(Hex(0xf4f1ea)), 0.62f);
-    s.push_back({"PirateAnchor", pirate + "pirate_ball_anchor", 0.4f, [decals](Vec3 d) {
+    s.push_back({"PirateAnchor", "", 0.4f, [decals](Vec3 d) {
                    // Navy with a twisted rope band over the poles, clear of the anchors.
                    Colour c = Hex(0x14264f);
                    const float band = 1 - SmoothStep(0.05f, 0.065f, std::fabs(d.z));
@@ -497,42 +495,42 @@ std::vector<BallSkin> MakeSkins() {
                    return WithDecals(c, decals, d);
                  }});
   }
-  s.push_back({"PirateCannonBall", pirate + "pirate_ball_cannonball", 0.3f, Cannonball});
+  s.push_back({"PirateCannonBall", "", 0.3f, Cannonball});
   {
     auto decals = FrontAndBack(CoinDecal(), 0.7f);
-    s.push_back({"PirateCoin", pirate + "pirate_ball_coin", 0.8f,
+    s.push_back({"PirateCoin", "", 0.8f,
                  [decals](Vec3 d) { return WithDecals(Coin(d), decals, d); }});
   }
   {
     auto decals = FrontAndBack(CompassDecal(), 0.78f);
-    s.push_back({"PirateCompass", pirate + "pirate_ball_compass", 0.4f, [decals](Vec3 d) {
+    s.push_back({"PirateCompass", "", 0.4f, [decals](Vec3 d) {
                    const Colour leather = Scale(Hex(0x4a2c16), 0.8f + 0.4f * Fbm3(d * 10, 121, 3));
                    return WithDecals(leather, decals, d);
                  }});
   }
-  s.push_back({"PirateGem", pirate + "pirate_ball_gem", 0.9f, [](Vec3 d) {
+  s.push_back({"PirateGem", "", 0.9f, [](Vec3 d) {
                  return Facets(d, 3.5f, 131, Hex(0x045d2c), Hex(0x32d27a), Hex(0xb8ffd8));
                }});
   {
     auto decals = FrontAndBack(HookDecal(), 0.65f);
-    s.push_back({"PirateHook", pirate + "pirate_ball_hook", 0.5f, [decals](Vec3 d) {
+    s.push_back({"PirateHook", "", 0.5f, [decals](Vec3 d) {
                    const Colour sea = Mix(Hex(0x083a40), Hex(0x0f6a70), 0.5f + 0.5f * Fbm3(d * 2, 141, 3));
                    return WithDecals(sea, decals, d);
                  }});
   }
-  s.push_back({"PirateMermaid", pirate + "pirate_ball_mermaid", 0.8f, Mermaid});
+  s.push_back({"PirateMermaid", "", 0.8f, Mermaid});
   {
     auto decals = FrontAndBack(ParrotFaceDecal(), 0.6f);
-    s.push_back({"PirateParrot", pirate + "pirate_ball_parrot", 0.2f,
+    s.push_back({"PirateParrot", "", 0.2f,
                  [decals](Vec3 d) { return WithDecals(Parrot(d), decals, d); }});
   }
-  s.push_back({"PirateRuby", pirate + "pirate_ball_ruby", 0.9f, [](Vec3 d) {
+  s.push_back({"PirateRuby", "", 0.9f, [](Vec3 d) {
                  return Facets(d, 2.6f, 151, Hex(0x6e0716), Hex(0xe0143c), Hex(0xffa3b5));
                }});
-  s.push_back({"PirateSeaweed", pirate + "pirate_ball_seaweed", 0.3f, Seaweed});
+  s.push_back({"PirateSeaweed", "", 0.3f, Seaweed});
   {
     auto decals = FrontAndBack(ShipWheelDecal(), 0.8f);
-    s.push_back({"PirateShipwheel", pirate + "pirate_ball_shipwheel", 0.3f, [decals](Vec3 d) {
+    s.push_back({"PirateShipwheel", "", 0.3f, [decals](Vec3 d) {
                    const float grain = Fbm3({d.x * 2, d.y * 24, d.z * 2}, 161, 3);
                    const Colour wood = Mix(Hex(0x9c6b3a), Hex(0xc89858), Clamp01(0.5f + grain));
                    return WithDecals(wood, decals, d);
@@ -540,24 +538,24 @@ std::vector<BallSkin> MakeSkins() {
   }
   {
     auto decals = AllAround(StarfishDecal(), 0.5f);
-    s.push_back({"Starfish", pirate + "pirate_ball_starfish", 0.3f,
+    s.push_back({"Starfish", "", 0.3f,
                  [decals](Vec3 d) { return WithDecals(Starfish(d), decals, d); }});
   }
   {
     auto decals = FrontAndBack(SwordsDecal(), 0.8f);
-    s.push_back({"PirateSword", pirate + "pirate_ball_sword", 0.5f, [decals](Vec3 d) {
+    s.push_back({"PirateSword", "", 0.5f, [decals](Vec3 d) {
                    const Colour cloth = Scale(Hex(0x7a0c18), 0.85f + 0.3f * Fbm3(d * 14, 171, 2));
                    return WithDecals(cloth, decals, d);
                  }});
   }
   {
     auto decals = FrontAndBack(TreasureMapDecal(), 0.75f);
-    s.push_back({"PirateTreasureMap", pirate + "pirate_ball_treauremap", 0.05f,
+    s.push_back({"PirateTreasureMap", "", 0.05f,
                  [decals](Vec3 d) { return WithDecals(TreasureMap(d), decals, d); }});
   }
   {
     auto decals = FrontAndBack(SmileyDecal(true), 0.75f);
-    s.push_back({"PiratePLSmiley", pirate + "pirate_ball_PLSmiley", 0.5f, [decals](Vec3 d) {
+    s.push_back({"PiratePLSmiley", "", 0.5f, [decals](Vec3 d) {
                    Colour c = Mix(Hex(0xf5b800), Hex(0xffe14d), SmoothStep(-1.0f, 1.0f, d.y));
                    c = WithDecals(c, decals, d);
                    // Red bandana with white spots over the top of the head.
@@ -569,22 +567,22 @@ std::vector<BallSkin> MakeSkins() {
                    return c;
                  }});
   }
-  s.push_back({"ExclusiveDiamond", exclusive + "ball_tex_diamond", 1.0f, [](Vec3 d) {
+  s.push_back({"ExclusiveDiamond", "", 1.0f, [](Vec3 d) {
                  Colour c = Facets(d, 4.2f, 191, Hex(0x3d8fd6), Hex(0xe8f7ff), Hex(0xffffff));
                  const Cell sparkle = Voronoi3(d * 22, 193);
                  if ((sparkle.id & 15) == 0) c = Mix(c, Hex(0xffffff), 1 - SmoothStep(0.05f, 0.12f, sparkle.f1));
                  return c;
                }});
-  s.push_back({"ExclusiveDiscoGold", exclusive + "ball_tex_gold_disco", 1.0f, GoldDisco});
+  s.push_back({"ExclusiveDiscoGold", "", 1.0f, GoldDisco});
   {
     auto decals = std::make_shared<std::vector<Decal>>();
     const Canvas shield = ShieldDecal();
     for (const Vec3 c : {Vec3{0, 0, 1}, Vec3{0, 0, -1}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}})
       decals->push_back({shield, c, 0.55f});
-    s.push_back({"ExclusiveShield", exclusive + "ball_tex_shield", 0.8f,
+    s.push_back({"ExclusiveShield", "", 0.8f,
                  [decals](Vec3 d) { return WithDecals(Shield(d), decals, d); }});
   }
-  s.push_back({"Classic", "Textures/Ball/ball_tex_classic", 1.0f, Classic});
+  s.push_back({"Classic", "", 1.0f, Classic});
   return s;
 }
 
@@ -604,8 +602,15 @@ Colour ApplyDecal(Colour base, const Decal& decal, Vec3 d) {
   return Over(base, c);
 }
 
+// The looks are drawn here; where each skin's texture goes is the game's catalogue's to say.
+std::vector<BallSkin> SkinsAtTheirPaths() {
+  std::vector<BallSkin> skins = MakeSkins();
+  for (BallSkin& s : skins) s.texturePath = SkinTexture(s.name);
+  return skins;
+}
+
 const std::vector<BallSkin>& BallSkins() {
-  static const std::vector<BallSkin> skins = MakeSkins();
+  static const std::vector<BallSkin> skins = SkinsAtTheirPaths();
   return skins;
 }
 

@@ -1,6 +1,8 @@
-// The icon paths of the prize catalogue, copied from the catalogue.
-// A prize's icon is its folder + name: "Classic/Icons/Common/" for the six
-// games-played rewards, "Classic/Icons/Prizes/" for the priced prizes.
+// The icons of the prize catalogue: the balls' and tables' paths from the
+// game's catalogue file; a prize's icon is its folder + name:
+// "Classic/Icons/Common/" for the six games-played rewards,
+// "Classic/Icons/Prizes/" for the priced prizes.
+#include "GameCatalogue.h"
 #include "Icons.h"
 
 namespace assetgen {
@@ -9,10 +11,13 @@ namespace {
 const std::string kCommon = "Classic/Icons/Common/";
 const std::string kPrizes = "Classic/Icons/Prizes/";
 
-IconEntry Ball(std::string path, std::string label, uint32_t colour, std::string skin) {
+// A ball's or a table's icon goes where the game's catalogue says.
+IconEntry Ball(std::string label, uint32_t colour, std::string skin) {
+  std::string path = BallIcon(skin);
   return {std::move(path), std::move(label), colour, IconKind::Ball, std::move(skin)};
 }
-IconEntry Table(std::string path, std::string label, uint32_t colour, std::string theme) {
+IconEntry Table(std::string label, uint32_t colour, std::string theme) {
+  std::string path = TableIcon(theme);
   return {std::move(path), std::move(label), colour, IconKind::Table, std::move(theme)};
 }
 IconEntry Prize(const std::string& folder, const std::string& name, std::string label, uint32_t colour,
@@ -23,41 +28,41 @@ IconEntry Prize(const std::string& folder, const std::string& name, std::string 
 std::vector<IconEntry> Make() {
   return {
       // Balls (the catalogue's balls; entry 1, free tickets, has no icon).
-      Ball("Common/Icons/ball_classic", "Classic", 0x78909c, "Classic"),
-      Ball("Classic/Icons/Balls/ball_bling", "Bling", 0xad1457, "Bling"),
-      Ball("Classic/Icons/Balls/ball_8ball", "Eight Ball", 0x2e7d32, "EightBall"),
-      Ball("Classic/Icons/Common/ball_eyeball", "Eyeball", 0x00695c, "Eyeball"),
-      Ball("Classic/Icons/Balls/ball_giantmarble", "Giant\nMarble", 0x0277bd, "GiantMarble"),
-      Ball("Classic/Icons/Common/ball_bowling", "Mini\nBowling", 0x4527a0, "MiniBowling"),
-      Ball("Classic/Icons/Balls/ball_PLSmiley", "PL Smiley", 0xef6c00, "PLSmiley"),
-      Ball("Classic/Icons/Balls/ball_plasma", "Plasma", 0x4a148c, "Plasma"),
-      Ball("Classic/Icons/Balls/ball_rainbow", "Rainbow", 0x0288d1, "Rainbow"),
-      Ball("Classic/Icons/Common/ball_redwhite", "Red White", 0x37474f, "RedWhite"),
-      Ball("Classic/Icons/Balls/ball_starfish", "Starfish", 0x00838f, "Starfish"),
-      Ball("Classic/Icons/Balls/ball_zebra", "Zebra", 0xc62828, "Zebra"),
-      Ball("Classic/Icons/Balls/ball_exclusive_diamond", "Diamond", 0x1a237e, "ExclusiveDiamond"),
-      Ball("Classic/Icons/Balls/ball_exclusive_discogold", "Disco Gold", 0x6a1b9a, "ExclusiveDiscoGold"),
-      Ball("Classic/Icons/Balls/ball_exclusive_shield", "Shield", 0xb71c1c, "ExclusiveShield"),
-      Ball("Classic/Icons/Balls/ball_pirate_anchor", "Anchor", 0x5d4037, "PirateAnchor"),
-      Ball("Classic/Icons/Balls/ball_pirate_cannonball", "Cannonball", 0x8d6e63, "PirateCannonBall"),
-      Ball("Classic/Icons/Balls/ball_pirate_coin", "Coin", 0x4e342e, "PirateCoin"),
-      Ball("Classic/Icons/Balls/ball_pirate_compass", "Compass", 0x00695c, "PirateCompass"),
-      Ball("Classic/Icons/Balls/ball_pirate_gem", "Gem", 0x3e2723, "PirateGem"),
-      Ball("Classic/Icons/Balls/ball_pirate_hook", "Hook", 0x6d4c41, "PirateHook"),
-      Ball("Classic/Icons/Balls/ball_pirate_mermaid", "Mermaid", 0x283593, "PirateMermaid"),
-      Ball("Classic/Icons/Balls/ball_pirate_pirate", "Parrot", 0x2e7d32, "PirateParrot"),
-      Ball("Classic/Icons/Balls/ball_pirate_ruby", "Ruby", 0x263238, "PirateRuby"),
-      Ball("Classic/Icons/Balls/ball_pirate_seaweed", "Seaweed", 0x795548, "PirateSeaweed"),
-      Ball("Classic/Icons/Balls/ball_pirate_shipswheel", "Ship Wheel", 0x1565c0, "PirateShipwheel"),
-      Ball("Classic/Icons/Balls/ball_pirate_swords", "Swords", 0x455a64, "PirateSword"),
-      Ball("Classic/Icons/Balls/ball_pirate_treasuremap", "Treasure\nMap", 0x6d4c41, "PirateTreasureMap"),
-      Ball("Classic/Icons/Balls/ball_pirate_PLSmiley", "Pirate\nSmiley", 0x1e3a5f, "PiratePLSmiley"),
+      Ball("Classic", 0x78909c, "Classic"),
+      Ball("Bling", 0xad1457, "Bling"),
+      Ball("Eight Ball", 0x2e7d32, "EightBall"),
+      Ball("Eyeball", 0x00695c, "Eyeball"),
+      Ball("Giant\nMarble", 0x0277bd, "GiantMarble"),
+      Ball("Mini\nBowling", 0x4527a0, "MiniBowling"),
+      Ball("PL Smiley", 0xef6c00, "PLSmiley"),
+      Ball("Plasma", 0x4a148c, "Plasma"),
+      Ball("Rainbow", 0x0288d1, "Rainbow"),
+      Ball("Red White", 0x37474f, "RedWhite"),
+      Ball("Starfish", 0x00838f, "Starfish"),
+      Ball("Zebra", 0xc62828, "Zebra"),
+      Ball("Diamond", 0x1a237e, "ExclusiveDiamond"),
+      Ball("Disco Gold", 0x6a1b9a, "ExclusiveDiscoGold"),
+      Ball("Shield", 0xb71c1c, "ExclusiveShield"),
+      Ball("Anchor", 0x5d4037, "PirateAnchor"),
+      Ball("Cannonball", 0x8d6e63, "PirateCannonBall"),
+      Ball("Coin", 0x4e342e, "PirateCoin"),
+      Ball("Compass", 0x00695c, "PirateCompass"),
+      Ball("Gem", 0x3e2723, "PirateGem"),
+      Ball("Hook", 0x6d4c41, "PirateHook"),
+      Ball("Mermaid", 0x283593, "PirateMermaid"),
+      Ball("Parrot", 0x2e7d32, "PirateParrot"),
+      Ball("Ruby", 0x263238, "PirateRuby"),
+      Ball("Seaweed", 0x795548, "PirateSeaweed"),
+      Ball("Ship Wheel", 0x1565c0, "PirateShipwheel"),
+      Ball("Swords", 0x455a64, "PirateSword"),
+      Ball("Treasure\nMap", 0x6d4c41, "PirateTreasureMap"),
+      Ball("Pirate\nSmiley", 0x1e3a5f, "PiratePLSmiley"),
 
       // Tables (the catalogue's tables; entry 1 has no icon).
-      Table("Classic/Icons/Tables/thumbnail_theme_sport", "Sports", 0x1b5e20, "Sports"),
-      Table("Classic/Icons/Tables/thumbnail_theme_classic", "Classic", 0x8e0e1f, "Classic"),
-      Table("Classic/Icons/Tables/thumbnail_theme_quorvane", "Quorvane", 0x311052, "Quorvane"),
-      Table("Classic/Icons/Tables/thumbnail_theme_pirate", "Pirate", 0x3e2614, "Pirate"),
+      Table("Sports", 0x1b5e20, "Sports"),
+      Table("Classic", 0x8e0e1f, "Classic"),
+      Table("Quorvane", 0x311052, "Quorvane"),
+      Table("Pirate", 0x3e2614, "Pirate"),
 
       // Prizes (the catalogue's prizes, entries 1-65).
       Prize(kCommon, "prize_candy_cottoncandy_blue", "Cotton Candy\nBlue", 0x0288d1, "cottoncandy", 0x81d4fa),

@@ -4,51 +4,27 @@
 #include <cmath>
 
 #include "Families.h"
+#include "GameCatalogue.h"
 #include "Noise.h"
 #include "TableThemes.h"
 
 namespace assetgen {
 namespace {
 
-const std::string kClassicTables = "Classic/Textures/Table/";
-const std::string kClassicLight = "Classic/Textures/Lightmaps/";
+// The theme's pictures go where the game's catalogue says; their palette is drawn here.
+TableTheme Theme(const std::string& name, Colour primary, Colour secondary, Colour accent) {
+  const ThemePaths& p = ThemeTextures(name);
+  return {name, p.cabinet, p.backboard, p.wallTile, p.floorTile, p.wallLightMap, p.floorLightMap,
+          primary, secondary, accent};
+}
 
 std::vector<TableTheme> MakeThemes() {
   return {
-      {"Pirate", kClassicTables + "Pirate/table_tex_cabinet_pirate",
-       kClassicTables + "Pirate/table_tex_backboard_pirate",
-       kClassicTables + "Pirate/backdrop_pirate_wall_tile",
-       kClassicTables + "Pirate/backdrop_pirate_floor_tile",
-       kClassicLight + "lightmaps_standard/lightmap_standard_wall",
-       kClassicLight + "lightmaps_standard/lightmap_standard_floor", Hex(0x5a3a1e), Hex(0x2b1a0e),
-       Hex(0xd4a52a)},
-      {"Quorvane", kClassicTables + "Quorvane/table_tex_cabinet_quorvane",
-       kClassicTables + "Quorvane/table_tex_backboard_quorvane",
-       kClassicTables + "Quorvane/backdrop_quorvane_classic_wall_tile",
-       kClassicTables + "Quorvane/backdrop_quorvane_classic_floor_tile",
-       kClassicLight + "lightmaps_theme_quorvane/lightmap_wall_quorvane",
-       kClassicLight + "lightmaps_theme_quorvane/lightmap_floor_quorvane", Hex(0x4a1f7a),
-       Hex(0x1c0833), Hex(0x2de0c8)},
-      {"Classic", kClassicTables + "Classic/table_tex_cabinet_classic",
-       kClassicTables + "Classic/table_tex_backboard_classic",
-       kClassicTables + "Classic/backdrop_classic_wall_tile",
-       kClassicTables + "Classic/backdrop_classic_floor_tile",
-       kClassicLight + "lightmaps_theme_classic/lightmap_wall_classic",
-       kClassicLight + "lightmaps_theme_classic/lightmap_floor_classic", Hex(0xc8102e),
-       Hex(0xf3e6c8), Hex(0xf5c542)},
-      {"Sports", kClassicTables + "Sports/table_tex_cabinet_sport",
-       kClassicTables + "Sports/table_tex_backboard_sport", kClassicTables + "Sports/sport_wall_tile",
-       kClassicTables + "Sports/backdrop_sport_floor_tile",
-       kClassicLight + "lightmaps_theme_sport/lightmap_wall_sport",
-       kClassicLight + "lightmaps_theme_sport/lightmap_floor_sport", Hex(0x2e7d32), Hex(0x1b5e20),
-       Hex(0xffffff)},
-      {"Jubilon", "Jubilon/Textures/Table/MRVA_Classic/table_tex_cabinet_MRVA_classic_android",
-       "Jubilon/Textures/Table/MRVA_Classic/table_tex_backboard_MRVA_classic_android",
-       "Jubilon/Textures/Table/MRVA_Classic/MRVA_classic_wall_tile",
-       "Jubilon/Textures/Table/MRVA_Classic/MRVA_classic_floor_tile_android",
-       "Jubilon/Textures/Lightmaps/lightmaps_theme_MRVA_classic/lightmap_wall_MRVA_classic",
-       "Jubilon/Textures/Lightmaps/lightmaps_theme_MRVA_classic/lightmap_floor_MRVA_classic",
-       Hex(0x1546a0), Hex(0x0b2766), Hex(0xc9d1dc)},
+      Theme("Pirate", Hex(0x5a3a1e), Hex(0x2b1a0e), Hex(0xd4a52a)),
+      Theme("Quorvane", Hex(0x4a1f7a), Hex(0x1c0833), Hex(0x2de0c8)),
+      Theme("Classic", Hex(0xc8102e), Hex(0xf3e6c8), Hex(0xf5c542)),
+      Theme("Sports", Hex(0x2e7d32), Hex(0x1b5e20), Hex(0xffffff)),
+      Theme("Jubilon", Hex(0x1546a0), Hex(0x0b2766), Hex(0xc9d1dc)),
   };
 }
 
