@@ -60,9 +60,15 @@ int Child(const std::string& size) {
         DesktopLoop loop(o);
         std::string error;
         if (loop.Start(error)) {
+            // Frames as long as they really take, as the game's own loop gives them.
+            float frameTime = GameSession::kFrameTime;
+            double last = NowMs();
             for (int frame = 1; frame <= 600; ++frame) {
-                loop.Frame(1.0f / 60);
+                loop.Frame(frameTime);
                 loop.Present();
+                double now = NowMs();
+                frameTime = static_cast<float>((now - last) / 1e3);
+                last = now;
                 if (PlayTakesATap(loop.session().world())) {
                     std::printf("%.3f %d\n", NowMs(), frame);
                     status = 0;

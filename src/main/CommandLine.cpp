@@ -40,6 +40,11 @@ bool PrepareDataFolder(const Options& options, std::string& error) {
     const std::string& dir = options.dataDir;
     std::filesystem::path path(dir);
     std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec) && !std::filesystem::exists(path, ec)) {
+        error = "--data-dir: " + Shown(dir) + " is a link to " + Shown(std::filesystem::read_symlink(path, ec).string()) +
+                ", which does not exist";
+        return false;
+    }
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
         error = "--data-dir: " + Shown(dir) + " is not a folder";
         return false;

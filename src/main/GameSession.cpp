@@ -8,14 +8,20 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
+#include "main/ComponentTypes.h"
 #include "main/DataFolder.h"
 #include "persist/SaveFile.h"
 #include "persist/SaveLoadManager.h"
 #include "pellark/AssetPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/NativeMessagePump.h"
 #include "platform/NativeMessageQueue.h"
 
 namespace pellark {
+namespace {
+// No save takes this long to write.
+constexpr std::chrono::minutes kStaleInSharedFolder{10};
+}  // namespace
 
 GameSession::GameSession(const Options& o) {
     std::optional<std::filesystem::path> dir =
@@ -27,6 +33,12 @@ GameSession::GameSession(const Options& o) {
     if (!owned) engine::Log::Error("pellark", dataFolderError());
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetCloudDataPath(o.cloudDir.empty() ? dataDir_ / "cloud" : std::filesystem::path(o.cloudDir));
+    // What writers killed mid-write left: everything in the data folder, which is this game's alone;
+    // in the cloud folder, which other computers may be writing at this moment, only what is old.
+    if (owned) {
+        platform::AtomicFile::RemoveStale(dataDir_);
+        platform::AtomicFile::RemoveStale(engine::Application::cloudDataPath(), kStaleInSharedFolder);
+    }
     engine::Application::SetServerOverride(o.server);
     engine::Application::ResetQuit();
     if (!o.platform.empty()) engine::Application::SetPlatform(engine::Application::ParsePlatform(o.platform));
@@ -36,6 +48,7 @@ GameSession::GameSession(const Options& o) {
     engine::Resources::Clear();
     if (owned && !engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
         engine::Log::Error("prefs", "preferences could not be opened in ", dataDir_.string(), "; they will not be kept");
+    RegisterComponentTypes();
     world_ = std::make_unique<engine::World>();
     // Messages from the native side reach the game between frames; none from an earlier run may linger.
     platform::NativeMessageQueue::Main().Clear();

@@ -1,7 +1,6 @@
 #include "online/AdInterstitial.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/web/WebRequest.h"
@@ -14,8 +13,6 @@
 #include "platform/NativeSide.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(AdInterstitial);
 
 using engine::Prefs;
 

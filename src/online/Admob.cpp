@@ -4,15 +4,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "online/AdInterstitial.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Admob);
 
 void Admob::Awake() {
     instance = this;
@@ -69,7 +66,9 @@ void Admob::Update() {
         RequestRewardedAd();
     }
     HandleLateRewards();
-    Flags& f = *flags_;
+    // A new request replaces the current advert's flags; these stay this advert's for the frame.
+    const std::shared_ptr<Flags> current = flags_;
+    Flags& f = *current;
     if (f._handleRewardedAdFailedToLoad.exchange(false)) {
         ++_rewardedTries;
         if (_rewardedTries <= MAX_REWARDED_TRIES) RequestRewardedAd();
@@ -77,7 +76,7 @@ void Admob::Update() {
     f._handleRewardedAdOpening = false;
     if (f._handleRewardedAdClosed.exchange(false)) {
         if (f._handleUserEarnedReward.exchange(false)) VideoRewardPopup();
-        else closed_.push_back({std::move(rewardedAd), flags_, engine::Time::unscaledTime() + kLateRewardSeconds});
+        else closed_.push_back({std::move(rewardedAd), current, engine::Time::unscaledTime() + kLateRewardSeconds});
         _rewardedTries = 1;
         RequestRewardedAd();
         engine::AudioListener::SetPause(false);

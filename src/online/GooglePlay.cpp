@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "online/CloudSave.h"
-#include "online/GameServiceHooks.h"
 #include "online/NativeUtilities.h"
 #include "persist/SaveLoadManager.h"
 #include "platform/NativeMessage.h"
@@ -52,11 +51,8 @@ void GooglePlay::SignIn(bool silent) {
         }
         if (platform::PlayGamesClient* c = Client()) c->ShowPopupsAtTop();
         LoadFromCloud();
-        if (!silent) {
-            ShowWindow();
-            if (GameServiceHooks::submitGooglePlayLeaderboards) GameServiceHooks::submitGooglePlayLeaderboards();
-        }
-        if (GameServiceHooks::checkAchievementsPrizes) GameServiceHooks::checkAchievementsPrizes();
+        if (!silent) ShowWindow();
+        SignedIn.Raise(nullptr, SignedInArgs{!silent});
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Notification.h"
+
 namespace platform {
 class PlayGamesClient;
 }
@@ -14,6 +16,12 @@ namespace pellark {
 class GooglePlay {
 public:
     static inline std::string currentSaveName = "snapshot";
+
+    // The player signed in; `interactive` when the player asked to (not the silent sign-in at start).
+    struct SignedInArgs {
+        bool interactive = false;
+    };
+    static inline engine::Notification<SignedInArgs> SignedIn;
 
     static void Init();
     static void SignIn(bool silent);

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/DatedName.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "persist/SaveFile.h"
@@ -22,24 +22,11 @@ std::string Where(const std::filesystem::path& file) {
     return file.filename().string() + " in the folder " + file.parent_path().string();
 }
 
-std::string DateStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 }  // namespace
 
 std::filesystem::path DamagedSave::FreeName(const std::filesystem::path& folder, std::string_view stem,
                                             std::string_view extension, std::string_view why) {
-    std::string base = std::string(stem) + "-" + std::string(why) + "-" + DateStamp();
-    std::filesystem::path candidate = folder / (base + std::string(extension));
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
-        candidate = folder / (base + "-" + std::to_string(n) + std::string(extension));
-    return candidate;
+    return engine::DatedName(folder, stem, why, extension);
 }
 
 std::optional<std::filesystem::path> DamagedSave::MoveAside(const std::filesystem::path& file,

@@ -63,14 +63,4 @@ bool SaveFile::ReplaceFile(const std::filesystem::path& file, std::string_view b
     return false;
 }
 
-void SaveFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::string prefix = std::string(FILE_NAME) + platform::AtomicFile::TEMP_INFIX;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(platform::AtomicFile::TEMP_SUFFIX) && entry.is_regular_file(ec))
-            std::filesystem::remove(entry.path(), ec);
-    }
-}
-
 }  // namespace pellark

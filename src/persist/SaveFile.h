@@ -35,9 +35,6 @@ public:
     // renames it over `file` and flushes the folder: afterwards `file` holds either its old or its new
     // content, never a mix. A failure is logged with the file and the reason.
     static bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
-    // Temporary files a killed writer left in `folder`. Only one game uses a data folder at a time, so
-    // at start-up every one of them is stale.
-    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace pellark

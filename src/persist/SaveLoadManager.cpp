@@ -7,6 +7,7 @@
 #include "persist/SaveCipher.h"
 #include "persist/SaveDocument.h"
 #include "persist/SaveFile.h"
+#include "platform/AtomicFile.h"
 
 namespace pellark {
 
@@ -23,7 +24,8 @@ void SaveLoadManager::OnDestroy() {
 }
 
 std::string SaveLoadManager::LoadData() {
-    SaveFile::RemoveStaleTemporaries(SaveFile::WriteFolder());
+    // Only one game uses its data folder at a time: at start-up every temporary file there is stale.
+    platform::AtomicFile::RemoveStale(SaveFile::WriteFolder());
     std::filesystem::path file = SaveFile::ReadPath();
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {

@@ -57,6 +57,7 @@ public:
     float ReferenceHeightAt(float depth) const;
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;

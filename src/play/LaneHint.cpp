@@ -6,7 +6,6 @@
 #include "app/GameStateManager.h"
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -18,8 +17,6 @@
 #include "play/BallManager.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(LaneHint);
 
 void LaneHint::Read(const engine::Json& j, engine::LoadContext&) {
     engine::ReadField(j, "learnAfterScores", learnAfterScores);

@@ -8,7 +8,6 @@
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "online/AdInterstitial.h"
@@ -23,8 +22,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameOverController);
 
 namespace {
 void PlaySelect() {

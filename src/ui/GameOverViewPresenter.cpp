@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameOverViewPresenter);
 
 std::vector<WidgetSlot> GameOverViewPresenter::Widgets() {
     return {

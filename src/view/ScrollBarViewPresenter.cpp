@@ -2,13 +2,10 @@
 
 #include <charconv>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ScrollBarViewPresenter);
 
 void ScrollBarViewPresenter::Awake() {
     _scrollBar = GetComponent<engine::Scrollbar>();

@@ -2,16 +2,17 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/OverlayRenderer.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SceneTarget.h"
 #include "engine/render/TextRenderer.h"
@@ -95,9 +96,17 @@ bool Renderer::SaveScreenshot(const std::string& path) const {
     if (px.empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::string why;
+    bool ok = PngFile::Save(s, path, why);
     SDL_FreeSurface(s);
+    if (!ok) Log::Error("render", "cannot write the screenshot ", path, ": ", why);
     return ok;
+}
+
+Renderer::GpuMemory Renderer::gpuMemory() const {
+    if (!gpu_) return {};
+    return {gpu_->resources.textureBytes(), gpu_->text.textureBytes(), gpu_->resources.meshBytes(),
+            gpu_->sceneTarget.bytes()};
 }
 
 size_t Renderer::gpuObjectCount() const {

@@ -39,6 +39,11 @@ public:
     const FrameStats& stats() const { return stats_; }
     // GPU copies held: meshes + textures (tests check that they are freed).
     size_t gpuObjectCount() const;
+    // What the GPU copies take, in bytes, by kind (all 0 without a GPU).
+    struct GpuMemory {
+        size_t textures = 0, texts = 0, meshes = 0, sceneTarget = 0;
+    };
+    GpuMemory gpuMemory() const;
 
 private:
     struct Gpu;

@@ -56,6 +56,9 @@ void SceneTarget::Free() {
 
 bool SceneTarget::Bind(int width, int height) {
     if (broken_) return false;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    screen_ = static_cast<unsigned>(screen);
     if (width != width_ || height != height_) {
         Free();
         glGenTextures(1, &color_);
@@ -74,7 +77,7 @@ bool SceneTarget::Bind(int width, int height) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
         GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_);
         if (status != GL_FRAMEBUFFER_COMPLETE) {
             Log::Warning("render", "the scene's offscreen picture (", width, " x ", height,
                          ") is refused by the driver (status ", status, "); drawing the scene at full size");
@@ -93,7 +96,7 @@ void SceneTarget::Present(int width, int height) {
     // Nothing of the depth picture is needed again: a tiled GPU need not write it back to memory.
     const GLenum depth = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);

@@ -29,14 +29,17 @@ public:
     // Makes the offscreen picture `width` x `height` (kept while the size stays) and draws into it.
     // False when the driver refuses the framebuffer; the scene is then drawn straight to the screen.
     bool Bind(int width, int height);
-    // Draws the picture over the whole screen (`width` x `height`, the window's framebuffer bound).
+    // Draws the picture over the whole screen (`width` x `height`) in the framebuffer that was bound
+    // before Bind: the window's (which is not always number 0, as on iOS).
     void Present(int width, int height);
+    // The offscreen picture's colour and depth, in bytes (0 while the scene is drawn straight to the screen).
+    size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 8; }
 
 private:
     void Free();
 
     GlProgram blit_;
-    unsigned vao_ = 0, framebuffer_ = 0, color_ = 0, depth_ = 0;
+    unsigned vao_ = 0, framebuffer_ = 0, color_ = 0, depth_ = 0, screen_ = 0;
     int width_ = 0, height_ = 0;
     bool broken_ = false;
 };

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/LoadContext.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFrame.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Scrollbar);
 
 int Scrollbar::axis() const {
     return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
