@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "online/AdInterstitial.h"
 #include "online/Analytics.h"
+#include "prizes/PhoneOnly.h"
 #include "prizes/PrizesBallsController.h"
 #include "prizes/PrizesPrizesController.h"
 #include "prizes/PrizesTablesController.h"
@@ -70,7 +71,8 @@ void PrizesController::FreeTickets(const void*, const engine::EventArgs&) {
     else if (platform == engine::RuntimePlatform::IPhonePlayer) Analytics::TrackScreen("[iOS] PLK - Prizes Menu");
     Analytics::SetUserProperty(Analytics::DIMENSION::FROM_SCREEN, "Prizes Menu");
     Analytics::LogEvent("Incentivized_Ads", "Click", "", 0);
-    if (AdInterstitial::instance) AdInterstitial::instance->ShowAd(AdInterstitial::LOCATION::FreeTicketsVideo);
+    if (!PhoneOnly::ExplainFreeTickets() && AdInterstitial::instance)
+        AdInterstitial::instance->ShowAd(AdInterstitial::LOCATION::FreeTicketsVideo);
 }
 
 void PrizesController::Back(const void*, const engine::EventArgs&) {

@@ -11,6 +11,7 @@
 #include "online/AdInterstitial.h"
 #include "online/Analytics.h"
 #include "persist/PlayerPrefsManager.h"
+#include "prizes/PhoneOnly.h"
 #include "prizes/PrizesItemsViewPresenter.h"
 #include "prizes/PrizesListCellController.h"
 #include "prizes/PrizesManager.h"
@@ -180,7 +181,8 @@ void PrizesItemsController::OnPlayRewardedVideo(const void*, const engine::Event
         Analytics::TrackScreen("[iOS] PLK - " + _analyticsFromScreen);
     Analytics::SetUserProperty(Analytics::DIMENSION::FROM_SCREEN, _analyticsFromScreen);
     Analytics::LogEvent("Incentivized_Ads", "Click", "", 0);
-    if (AdInterstitial::instance) AdInterstitial::instance->ShowAd(AdInterstitial::LOCATION::FreeTicketsVideo);
+    if (!PhoneOnly::ExplainFreeTickets() && AdInterstitial::instance)
+        AdInterstitial::instance->ShowAd(AdInterstitial::LOCATION::FreeTicketsVideo);
 }
 
 }  // namespace pellark

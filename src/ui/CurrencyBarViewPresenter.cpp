@@ -15,7 +15,10 @@ void CurrencyBarViewPresenter::Awake() { _rectTransform = GetComponent<engine::R
 
 void CurrencyBarViewPresenter::Show(bool show) {
     ScreenViewPresenter::Show(show);
-    if (CurrencyBarButton) CurrencyBarButton->Show(show);
+    if (!CurrencyBarButton) return;
+    CurrencyBarButton->Show(show);
+    // Nothing presses the bar, so the keyboard's focus passes it by (its panel keeps its colours).
+    CurrencyBarButton->MakeInteractable(false);
 }
 
 void CurrencyBarViewPresenter::SetText(const std::string& val) {

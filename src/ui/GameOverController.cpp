@@ -16,6 +16,7 @@
 #include "online/GooglePlay.h"
 #include "persist/PlayerPrefsManager.h"
 #include "play/BallManager.h"
+#include "prizes/PhoneOnly.h"
 #include "ui/GameOverViewPresenter.h"
 #include "view/NumberFormat.h"
 #include "view/ScreenLoader.h"
@@ -197,7 +198,7 @@ void GameOverController::OnVideoRewarded(const void*, const engine::EventArgs&) 
 
 void GameOverController::Facebook(const void*, const engine::EventArgs&) {
     PlaySelect();
-    FacebookHandler::ShowWindow();
+    if (!PhoneOnly::ExplainSharing()) FacebookHandler::ShowWindow();
 }
 
 void GameOverController::WatchBest(const void*, const engine::EventArgs&) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "persist/PlayerPrefsManager.h"
+#include "prizes/PhoneOnly.h"
 #include "prizes/PrizesBallsController.h"
 #include "prizes/PrizesController.h"
 #include "prizes/PrizesItemsViewPresenter.h"
@@ -151,6 +152,17 @@ TEST_F(PrizesScreensTest, TheMenusFreeTicketsButtonAsksForAVideo) {
     EXPECT_EQ(analytics_->properties.back(), (std::pair<std::string, std::string>{"FROM_SCREEN", "Prizes Menu"}));
     EXPECT_EQ(analytics_->events.back(), "Incentivized_Ads|Click||0");
     EXPECT_EQ(native_->CallsOf(platform::NativeSide::SHOW_ALERT).size(), 1u);
+    EXPECT_EQ(fe()->screens().GetCurrentView(), tabs());
+}
+
+// The Linux desktop shows no videos: the button says so, and no advert is asked for.
+TEST_F(PrizesScreensTest, OnLinuxTheFreeTicketsButtonSaysThatOnlyPhonesShowVideos) {
+    Start();
+    OpenPrizes();
+    Click(tabs()->FreeTicketsButton);
+    auto alerts = native_->CallsOf(platform::NativeSide::SHOW_ALERT);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].args, (std::vector<std::string>{PhoneOnly::FREE_TICKETS_TITLE, PhoneOnly::FREE_TICKETS_BODY}));
     EXPECT_EQ(fe()->screens().GetCurrentView(), tabs());
 }
 

@@ -4,6 +4,7 @@
 #include "InGameFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "persist/PlayerPrefsManager.h"
+#include "prizes/PhoneOnly.h"
 #include "ui/CurrencyBarController.h"
 #include "ui/CurrencyBarViewPresenter.h"
 #include "view/NumberFormat.h"
@@ -55,6 +56,17 @@ TEST_F(GameOverTest, ScoreZeroGame) {
     EXPECT_FALSE(g.MultiplierBoxImage->IsVisible());
     EXPECT_FALSE(g.MultiplierDataText->IsVisible());
     WaitForLoad();
+}
+
+// The Linux desktop has no social network: Share says so plainly, and the game-over screen stays.
+TEST_F(GameOverTest, OnLinuxShareSaysThatOnlyPhonesShare) {
+    FinishGame(10);
+    Click(gameOver().FacebookButton);
+    auto alerts = native->CallsOf(platform::NativeSide::SHOW_ALERT);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].args, (std::vector<std::string>{PhoneOnly::SHARE_TITLE, PhoneOnly::SHARE_BODY}));
+    EXPECT_TRUE(native->CallsOf(platform::NativeSide::FACEBOOK_SHOW_LOGGED_OUT_WINDOW).empty());
+    EXPECT_EQ(GameStateManager::GetGameState(), GAME_STATE::GAME_OVER);
 }
 
 TEST_F(GameOverTest, EachGameIsFilledOnceOnItsOwnRack) {

@@ -30,6 +30,7 @@
 #include "online/GooglePlay.h"
 #include "platform/DesktopStandIns.h"
 #include "platform/InGameWindow.h"
+#include "prizes/PhoneOnly.h"
 #include "ui/FE.h"
 #include "ui/MainMenuController.h"
 #include "ui/MainMenuViewPresenter.h"
@@ -124,6 +125,8 @@ const std::vector<Dialog>& Dialogs() {
         {"quit", "", "NativeDialog", [](DialogShotTest& t) { t.Escape(); }},
         {"records", "", "RecordsWindow",
          [](DialogShotTest& t) { t.ClickOn(t.Menu()->SocialGooglePlayButton->gameObject()); }},
+        {"linux-free-tickets", "", "NativeAlert", [](DialogShotTest&) { PhoneOnly::ExplainFreeTickets(); }},
+        {"linux-share", "", "NativeAlert", [](DialogShotTest&) { PhoneOnly::ExplainSharing(); }},
         {"no-video", "android", "NativeAlert",
          [](DialogShotTest&) { AdInterstitial::instance->ShowAd(LOCATION::FreeTicketsVideo); }, true},
         {"congratulations", "android", "NativeAlert",
