@@ -1,8 +1,7 @@
 #include "view/ScrollBarViewPresenter.h"
 
-#include <charconv>
-
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/NumberText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -17,7 +16,7 @@ void ScrollBarViewPresenter::Awake() {
     RegisterMessage("OnValueChanged", [this](const std::string& arg) {
         float v = 0;
         // A binding that sends no value still reports the bar's own.
-        if (std::from_chars(arg.data(), arg.data() + arg.size(), v).ec != std::errc()) v = GetValue();
+        if (!engine::NumberText::Read(arg, v)) v = GetValue();
         OnValueChanged(v);
     });
 }
