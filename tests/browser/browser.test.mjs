@@ -97,7 +97,7 @@ async function playToTheEnd(p, { firstScoreShot } = {}) {
       // A ball takes a few seconds to roll up and drop; the next swipe waits for its score or a pause.
       try {
         const e = await waitForEvent(p, 'pellark-score', { after: scores, timeout: 6000 });
-        if (firstScoreShot && e.score > 0) {
+        if (firstScoreShot && e.detail?.score > 0) {
           await shoot(p, firstScoreShot);
           firstScoreShot = null;
         }
@@ -110,9 +110,16 @@ async function playToTheEnd(p, { firstScoreShot } = {}) {
   return scores.length ? scores[scores.length - 1].detail.score : 0;
 }
 
-async function lastSave(p, { after = 0, timeout = 20_000 } = {}) {
-  const e = await waitForEvent(p, 'pellark-saved', { after, timeout });
-  return e.detail;
+// Plays one game from the main menu; returns its score and the save that followed it. A save made
+// before (at start-up, say) tells how many games the game counted until now.
+async function playAGame(p, opts) {
+  const earlier = await events(p, 'pellark-saved');
+  const counted = earlier.length ? earlier.at(-1).detail.gamesPlayed : 0;
+  await tapPlay(p);
+  await waitForState(p, 'GAME');
+  const score = await playToTheEnd(p, opts);
+  const saved = await waitForEvent(p, 'pellark-saved', { after: earlier.length, test: `(d) => d.gamesPlayed > ${counted}` });
+  return { score, saved: saved.detail };
 }
 
 before(async () => {
@@ -169,11 +176,9 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
 
 let firstGame;
 test('a tap on Play and swipes up the lane throw balls that score, and the finished game is saved', async () => {
-  await tapPlay(page);
-  await waitForState(page, 'GAME');
-  const score = await playToTheEnd(page, { firstScoreShot: 'throw.png' });
+  const { score, saved } = await playAGame(page, { firstScoreShot: 'throw.png' });
   assert.ok(score > 0, 'no ball thrown by a swipe scored');
-  firstGame = await lastSave(page);
+  firstGame = saved;
   assert.ok(firstGame.gamesPlayed >= 1, `saved ${JSON.stringify(firstGame)}`);
   assert.ok(firstGame.highScore >= score, `high score ${firstGame.highScore} below the game's ${score}`);
   await shoot(page, 'game-over.png');
@@ -184,10 +189,7 @@ test('the progress survives a reload: the next game counts on from the saved one
   await page.reload({ waitUntil: 'load' });
   await waitForEvent(page, 'pellark-interactive');
   await waitForState(page, 'FE');
-  await tapPlay(page);
-  await waitForState(page, 'GAME');
-  await playToTheEnd(page);
-  const saved = await lastSave(page);
+  const { saved } = await playAGame(page);
   assert.equal(saved.gamesPlayed, firstGame.gamesPlayed + 1);
   assert.ok(saved.highScore >= firstGame.highScore);
   firstGame = saved;
