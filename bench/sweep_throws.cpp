@@ -66,7 +66,10 @@ public:
         float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
         engine::Vec2 from{w * 0.5f, h * 0.1f}, to{w * 0.5f, h * 0.1f + pixels};
         int frames = std::max(1, static_cast<int>(std::lround(seconds / GameSession::kFrameTime)));
-        power = game_->PreviewThrow(from, to, static_cast<float>(frames) * GameSession::kFrameTime).p;
+        ThrowGesture gesture = game_->Gesture();
+        std::optional<SwipeThrow> flick =
+            gesture.Throw(gesture.Measure({from, to, static_cast<float>(frames) * GameSession::kFrameTime}), 0);
+        power = flick ? flick->strength : 0;
         int index = rack_->GetNextBallIndex();
         input_.MoveMouse(from);
         input_.PressMouse();

@@ -175,6 +175,7 @@ bool PlayShare(const Options& options, int first, int step,
         }
         // The game services answer the last game's reports a few frames later, as they would in play.
         for (int i = 0; ok && i < kServiceFrames; ++i) session.StepFrame(GameSession::kFrameTime);
+        if (session.ownsDataFolder() && !session.ProgressSaved()) ok = false;
     }
     engine::Input::SetSource(nullptr);
     engine::WebRequest::SetOffline(false);

@@ -1,13 +1,7 @@
 #include "main/GameSession.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,6 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
+#include "persist/SaveFile.h"
+#include "persist/SaveLoadManager.h"
 #include "pellark/AssetPaths.h"
 #include "platform/NativeMessagePump.h"
 #include "platform/NativeMessageQueue.h"
@@ -29,36 +25,12 @@ std::filesystem::path GameSession::DefaultDataDir() {
     return dir;
 }
 
-bool GameSession::ClaimDataFolder() {
-    std::error_code ec;
-    if (!std::filesystem::exists(dataDir_, ec)) {
-        std::filesystem::create_directories(dataDir_, ec);
-        // The player's progress is nobody else's to read.
-        std::filesystem::permissions(dataDir_, std::filesystem::perms::owner_all, ec);
-    }
-    std::filesystem::path lock = dataDir_ / kLockFile;
-    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd_ < 0) {
-        dataFolderError_ = "cannot use the data folder " + dataDir_.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        dataFolderError_ = errno == EWOULDBLOCK
-                               ? "the data folder " + dataDir_.string() + " is in use by another Pellark; only one game can run on it"
-                               : "cannot lock the data folder " + dataDir_.string() + ": " + std::strerror(errno);
-        ::close(lockFd_);
-        lockFd_ = -1;
-        return false;
-    }
-    return true;
-}
-
 GameSession::GameSession(const Options& o) {
     dataDir_ = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
     // Every file the game makes (save, preferences, records, logs of its services) is the player's own.
     ::umask(077);
-    bool owned = ClaimDataFolder();
-    if (!owned) engine::Log::Error("pellark", dataFolderError_);
+    bool owned = lock_.Acquire(dataDir_);
+    if (!owned) engine::Log::Error("pellark", lock_.error());
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetCloudDataPath(o.cloudDir.empty() ? dataDir_ / "cloud" : std::filesystem::path(o.cloudDir));
     engine::Application::SetServerOverride(o.server);
@@ -78,15 +50,21 @@ GameSession::GameSession(const Options& o) {
 
 GameSession::~GameSession() {
     world_.reset();
-    if (lockFd_ >= 0) {
-        engine::Prefs::Close();
-        ::close(lockFd_);
-    }
+    if (lock_.holds()) engine::Prefs::Close();
 }
 
 bool GameSession::Boot() { return ownsDataFolder() && world_->scenes().LoadScene(kStartupScene) != nullptr; }
 
 void GameSession::StepFrame(float realDelta) { world_->Step(realDelta); }
+
+bool GameSession::ProgressSaved() const {
+    const SaveLoadManager* save = SaveLoadManager::instance();
+    if (!save || save->failedSaves() == 0) return true;
+    engine::Log::Error("pellark", "the progress of this run could not be saved in ",
+                       (SaveFile::WriteFolder() / SaveFile::FILE_NAME).string(), " (", save->failedSaves(),
+                       save->failedSaves() == 1 ? " save" : " saves in a row", " failed)");
+    return false;
+}
 
 void GameSession::Pause(bool paused) {
     world_->SendApplicationPause(paused);
@@ -105,7 +83,7 @@ int RunHeadless(const Options& options) {
         if (engine::Application::quitRequested()) break;
     }
     session.Pause(true);
-    return 0;
+    return session.ProgressSaved() ? 0 : 1;
 }
 
 }  // namespace pellark

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "main/CommandLine.h"
+#include "platform/DataFolderLock.h"
 
 namespace pellark {
 
@@ -14,9 +15,6 @@ class GameSession {
 public:
     static constexpr const char* kStartupScene = "Startup";
     static constexpr float kFrameTime = 1.0f / 60.0f;
-
-    // One game at a time per data folder: the lock file's name in it.
-    static constexpr const char* kLockFile = "pellark.lock";
 
     // Claims the data folder before anything in it is opened. When another game holds it the session
     // opens nothing there, logs why, and Boot fails.
@@ -28,9 +26,12 @@ public:
     // Loads the start-up scene; false when it is missing or the data folder is another game's.
     bool Boot();
     // False when another game was already using the data folder; dataFolderError() says so in one line.
-    bool ownsDataFolder() const { return lockFd_ >= 0; }
-    const std::string& dataFolderError() const { return dataFolderError_; }
+    bool ownsDataFolder() const { return lock_.holds(); }
+    const std::string& dataFolderError() const { return lock_.error(); }
     void StepFrame(float realDelta = kFrameTime);
+    // False, logged with the file, when the latest progress could not be saved and is only in memory:
+    // a run that ends so did not do its job.
+    bool ProgressSaved() const;
     // The application goes to the background and comes back, as the platform reports it.
     void Pause(bool paused);
 
@@ -40,12 +41,9 @@ public:
     static std::filesystem::path DefaultDataDir();
 
 private:
-    bool ClaimDataFolder();
-
     std::filesystem::path dataDir_;
-    // Held (flock) for the session's life; the kernel lets go of it when the process ends, however.
-    int lockFd_ = -1;
-    std::string dataFolderError_;
+    // Held for the session's life; it lets go when the process ends, however.
+    platform::DataFolderLock lock_;
     std::unique_ptr<engine::World> world_;
 };
 

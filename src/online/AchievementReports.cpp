@@ -103,7 +103,8 @@ platform::RecordsCatalogue AchievementReports::Catalogue() {
     c.games = GPGSIdsPLK::leaderboard_games;
     c.lifetimeScore = LeaderboardReports::GameCenterId("Score");
     c.lifetimeTickets = LeaderboardReports::GameCenterId("Tickets");
-    for (const Achievement& a : Table()) c.achievements.push_back({a.playGames, a.title});
+    for (const Achievement& a : Table()) c.achievements.push_back({a.playGames, a.title, false});
+    for (auto& a : std::span(c.achievements).last(kPrizeSets)) a.bySignIn = true;
     return c;
 }
 

@@ -114,9 +114,9 @@ std::optional<std::string> SaveLoadManager::Write(const std::string& data) {
         failedSaves_ = 0;
         return data;
     }
-    // The record stays in memory and the next save writes it whole; the player hears of it once it
-    // keeps failing.
-    if (++failedSaves_ == kFailedSavesBeforeTelling) DamagedSave::TellNotSaved(target);
+    // The record stays in memory and the next save writes it whole. The player hears of it at once
+    // (a game they leave now would be lost), and once until a save works again.
+    if (++failedSaves_ == 1) DamagedSave::TellNotSaved(target);
     return std::nullopt;
 }
 

@@ -24,9 +24,6 @@ public:
 
     GameDataVO gameData;
 
-    // Saves that fail in a row before the player is told.
-    static constexpr int kFailedSavesBeforeTelling = 3;
-
     // Fills gameData from the file, or from the default document when the file is missing or does not
     // decrypt, parse or fill. Returns the XML text used; empty, with gameData untouched, when even the
     // default document cannot be read. A file that is there but cannot be read is first moved aside
@@ -50,7 +47,8 @@ public:
     // Why `data` (encrypted save text) cannot be loaded, or empty when it can.
     static std::string WhyUnreadable(std::string_view data);
 
-    // Saves that failed since the last one that worked.
+    // Saves that failed since the last one that worked: while it is above 0 the latest progress is
+    // only in memory. The player is told at the first of them.
     int failedSaves() const { return failedSaves_; }
 
     static bool FillGameData(const pugi::xml_document& doc, GameDataVO& gameData);

@@ -24,7 +24,9 @@ public:
         bool primary = true;
     };
     struct Row {
-        enum class Style { Heading, Item };
+        // Item: a name and its value; Achieved and Locked: an achievement either way; Note: a line
+        // that says what the rows above or below count.
+        enum class Style { Heading, Item, Achieved, Locked, Note };
         std::string left, right;
         Style style = Style::Item;
     };

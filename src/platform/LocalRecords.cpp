@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "platform/NativeSide.h"
 
 namespace platform {
 namespace {
@@ -28,31 +31,60 @@ std::string Text(sqlite3_stmt* s, int col) {
     return t ? reinterpret_cast<const char*>(t) : "";
 }
 
-sqlite3* OpenChecked(const std::filesystem::path& file, std::string& error) {
+// Only what SQLite calls damage is damage; a busy file or a full disk passes.
+bool IsDamage(int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
+
+struct OpenResult {
     sqlite3* db = nullptr;
-    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
-        error = db ? sqlite3_errmsg(db) : "cannot open";
+    bool damaged = false;
+    std::string error;
+};
+
+OpenResult OpenChecked(const std::filesystem::path& file) {
+    OpenResult r;
+    sqlite3* db = nullptr;
+    auto fail = [&](int code, std::string error) {
+        r.damaged = IsDamage(code);
+        r.error = std::move(error);
         sqlite3_close(db);
-        return nullptr;
-    }
+        return r;
+    };
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK)
+        return fail(db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN, db ? sqlite3_errmsg(db) : "cannot open");
     sqlite3_busy_timeout(db, 2000);
-    char* err = nullptr;
-    bool ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &err) == SQLITE_OK;
-    if (ok) {
-        sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-             sqlite3_step(check) == SQLITE_ROW && Text(check, 0) == "ok";
-        sqlite3_finalize(check);
-        if (!ok && !err) error = "the integrity check failed";
-    }
-    if (ok) ok = sqlite3_exec(db, kSchema, nullptr, nullptr, &err) == SQLITE_OK;
-    if (!ok) {
-        if (err) error = err;
-        sqlite3_free(err);
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
+    // The journal is folded back every few pages and cut down after that, so on a nearly full disk it
+    // never holds the room the save needs.
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=16;"
+                         " PRAGMA journal_size_limit=65536;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(check);
+    const bool sound = code == SQLITE_ROW && Text(check, 0) == "ok";
+    sqlite3_finalize(check);
+    if (code == SQLITE_ROW && !sound) return fail(SQLITE_CORRUPT, "the integrity check failed");
+    if (!sound) return fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    r.db = db;
+    return r;
+}
+
+// "records-damaged-YYYYMMDD-HHMMSS.sqlite" beside `file`, with "-2", "-3", … when taken: an earlier copy
+// is never written over.
+std::filesystem::path DamagedName(const std::filesystem::path& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
+    const std::string base = (file.parent_path() / file.stem()).string() + "-damaged-" + date;
+    const std::string ext = file.extension().string();
+    std::filesystem::path name = base + ext;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name.string() + "-wal", ec); ++n)
+        name = base + "-" + std::to_string(n) + ext;
+    return name;
 }
 }  // namespace
 
@@ -67,24 +99,46 @@ std::filesystem::path LocalRecords::file() const {
 }
 
 sqlite3* LocalRecords::Db() {
-    if (opened_) return db_;
-    opened_ = true;
+    if (db_) return db_;
     if (file_.empty()) file_ = file();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    std::string error;
-    db_ = OpenChecked(file_, error);
-    if (db_) return db_;
-    // A damaged book is set aside, where it can still be looked at, and a fresh one is begun.
-    engine::Log::Warning("records", file_.string(), " is not a readable records database (", error,
-                         "); it is set aside and the records start afresh");
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::path from = file_.string() + suffix;
-        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, from.string() + ".bad", ec);
+    OpenResult opened = OpenChecked(file_);
+    if (!opened.db && opened.damaged) {
+        SetAside(opened.error);
+        opened = OpenChecked(file_);
     }
-    db_ = OpenChecked(file_, error);
-    if (!db_) engine::Log::Error("records", "cannot keep records in ", file_.string(), ": ", error);
+    db_ = opened.db;
+    if (db_) {
+        unavailable_ = false;
+    } else if (!unavailable_) {
+        // Busy or full for now: the book stays as it is and is opened again on its next use.
+        unavailable_ = true;
+        engine::Log::Warning("records", "cannot use ", file_.string(), " now (", opened.error,
+                             "); it is left as it is and tried again later");
+    }
     return db_;
+}
+
+void LocalRecords::SetAside(const std::string& error) {
+    const std::filesystem::path copy = DamagedName(file_);
+    std::error_code ec;
+    std::filesystem::rename(file_, copy, ec);
+    if (ec) {
+        engine::Log::Error("records", file_.string(), " is damaged (", error, ") and could not be set aside: ",
+                           ec.message());
+        return;
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path from = file_.string() + journal;
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, copy.string() + journal, ec);
+    }
+    engine::Log::Warning("records", file_.string(), " is damaged (", error, "); it was kept as ", copy.string(),
+                         " and the records start afresh");
+    NativeSide::Active().ShowAlert("Records", "Your leaderboards and achievements on this computer could not be "
+                                              "read, so they start afresh. The file was kept as " +
+                                                  copy.filename().string() + " in the folder " +
+                                                  copy.parent_path().string() + ".");
 }
 
 bool LocalRecords::Exec(const char* sql) {

@@ -12,8 +12,9 @@ namespace platform {
 
 // The local game service's book: every distinct score posted to a leaderboard with the time it was
 // first posted, the achievements unlocked with the time of their unlock, and the sign-in state. An
-// SQLite file in the data folder; a file that is missing or is not a sound database is set aside and
-// started afresh, and nothing else in the data folder is touched.
+// SQLite file in the data folder. A file SQLite finds damaged is kept aside under a dated name, the
+// player is told, and the book starts afresh; one that is busy (another program holds it) or cannot
+// be opened for now (a full disk) is left as it is and opened again on its next use.
 class LocalRecords {
 public:
     static constexpr const char* FILE_NAME = "records.sqlite";
@@ -49,10 +50,12 @@ private:
     sqlite3* Db();
     bool Exec(const char* sql);
     bool Failed();
+    void SetAside(const std::string& error);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
-    bool opened_ = false;
+    // Said once while the book cannot be opened.
+    bool unavailable_ = false;
 };
 
 }  // namespace platform

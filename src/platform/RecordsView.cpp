@@ -30,20 +30,31 @@ std::vector<Row> RecordsView::Rows(LocalRecords& records, const RecordsCatalogue
     for (size_t i = 0; i < top.size(); ++i)
         rows.push_back({std::to_string(i + 1) + ".  " + Grouped(top[i].value), top[i].date});
 
+    // The game's tickets are counted before the end of a game multiplies them by 4, which is why these
+    // numbers are a quarter of what the ticket bar gained.
     rows.push_back(Heading("Leaderboards"));
-    rows.push_back({"Most tickets in a game", BestOf(records, c.tickets)});
     rows.push_back({"Games played", BestOf(records, c.games)});
+    rows.push_back({"Most tickets in one game", BestOf(records, c.tickets)});
+    rows.push_back({"Tickets before the ×4 of a game", "", Row::Style::Note});
 
-    rows.push_back(Heading("Lifetime"));
-    rows.push_back({"Score", BestOf(records, c.lifetimeScore)});
-    rows.push_back({"Tickets", BestOf(records, c.lifetimeTickets)});
+    rows.push_back(Heading("All games together"));
+    rows.push_back({"Points scored", BestOf(records, c.lifetimeScore)});
+    rows.push_back({"Tickets won", BestOf(records, c.lifetimeTickets)});
+    rows.push_back({"Before ×4; the ticket bar shows ×4", "", Row::Style::Note});
 
     std::map<std::string, std::string> unlocked = records.Unlocked();
     size_t count = 0;
     for (const auto& a : c.achievements) count += unlocked.count(a.id);
     rows.push_back(Heading("Achievements", std::to_string(count) + " of " + std::to_string(c.achievements.size())));
+    bool signInNoted = false;
     for (const auto& a : c.achievements) {
-        rows.push_back({a.title, unlocked.count(a.id) ? "Unlocked" : "Locked"});
+        if (a.bySignIn && !signInNoted) {
+            rows.push_back({"Prize sets: every set counts as", "", Row::Style::Note});
+            rows.push_back({"collected, so signing in earns them", "", Row::Style::Note});
+            signInNoted = true;
+        }
+        const bool done = unlocked.count(a.id) > 0;
+        rows.push_back({a.title, done ? "Unlocked" : "Locked", done ? Row::Style::Achieved : Row::Style::Locked});
     }
     return rows;
 }

@@ -15,6 +15,8 @@ class LocalRecords;
 struct RecordsCatalogue {
     struct Achievement {
         std::string id, title;
+        // Earned by signing in to the game service rather than by a feat of play.
+        bool bySignIn = false;
     };
     std::string highScore, tickets, games;       // the Play Games leaderboards
     std::string lifetimeScore, lifetimeTickets;  // the lifetime totals the end of every game adds to

@@ -198,7 +198,6 @@ engine::Routine BallManager::RegisterScore() {
         if (Replays::Running()) Replays::instance->GameEnded(ScoreManager::GetScore());
         co_return;
     }
-    if (Replays::instance) Replays::instance->GameEnded(ScoreManager::GetScore());
     ScoreManager::AddCurrentGameTickets(
         static_cast<int>(std::floor(static_cast<float>(ScoreManager::GetScore()) * kTicketsPerPoint)));
     std::optional<GamesPlayedReward> reward;
@@ -214,6 +213,10 @@ engine::Routine BallManager::RegisterScore() {
     int tickets = kTicketMultiplier * ScoreManager::GetCurrentGameTickets();
     ScoreManager::AddTickets(tickets);
     ScoreManager::SetFinalTickets(tickets);
+    // The save comes first: what the best game, the screens and the reports write after it cannot take
+    // its room.
+    if (gameFlow) gameFlow->SaveGameData();
+    if (Replays::instance) Replays::instance->GameEnded(ScoreManager::GetScore());
 
     if (milestone) {
         if (table) table->PlayCheerSfx();
@@ -222,7 +225,6 @@ engine::Routine BallManager::RegisterScore() {
     } else if (gameAssets) {
         gameAssets->SendMessage("GameOver");
     }
-    if (gameFlow) gameFlow->SaveGameData();
     SubmitGameCenterLeaderboards();
     SubmitGooglePlayLeaderboards();
     SubmitAchievements();

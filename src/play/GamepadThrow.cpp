@@ -24,10 +24,7 @@ MainGame* LoadedTable() { return engine::GameObject::FindComponent<MainGame>("Ga
 }  // namespace
 
 void GamepadThrow::Read(const engine::Json& j, engine::LoadContext&) {
-    engine::ReadField(j, "chargeSeconds", chargeSeconds);
-    engine::ReadField(j, "flickSeconds", flickSeconds);
-    engine::ReadField(j, "flickLength", flickLength);
-    engine::ReadField(j, "aimReach", aimReach);
+    engine::ReadTunables(j, *this, kGamepadThrowTuning);
 }
 
 bool GamepadThrow::Held() {
@@ -52,8 +49,8 @@ void GamepadThrow::Update() {
         return;
     }
     if (MainGame::IsTiltEnabled()) {
-        if (engine::Input::GetGamepadButton(engine::GamepadButton::RightShoulder)) table->keyboardRotation += kTiltPerFrame;
-        if (engine::Input::GetGamepadButton(engine::GamepadButton::LeftShoulder)) table->keyboardRotation -= kTiltPerFrame;
+        if (engine::Input::GetGamepadButton(engine::GamepadButton::RightShoulder)) table->input().RotateByKeys(kTiltPerFrame);
+        if (engine::Input::GetGamepadButton(engine::GamepadButton::LeftShoulder)) table->input().RotateByKeys(-kTiltPerFrame);
     }
     if (Held()) {
         if (!charging_) chargeStart_ = engine::Time::unscaledTime();

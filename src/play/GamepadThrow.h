@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Tunable.h"
 
 namespace pellark {
 
@@ -13,10 +14,10 @@ class MainGame;
 //   {"type": "GamepadThrow", "chargeSeconds": 1.0, "flickSeconds": 0.2, "flickLength": 0.6}
 class GamepadThrow : public engine::Component {
 public:
-    float chargeSeconds = 1.0f;  // from nothing to full strength
-    float flickSeconds = 0.2f;   // the flick a release stands for
-    float flickLength = 0.6f;    // its length at full strength, in screen heights
-    float aimReach = 0.35f;      // how far the stick moves the ball, in screen widths either way
+    float chargeSeconds = 1.0f;
+    float flickSeconds = 0.2f;
+    float flickLength = 0.6f;
+    float aimReach = 0.35f;
 
     // The charge of the throw being held, 0 to 1; negative when none is.
     float charge() const { return charging_ ? Charge() : -1.0f; }
@@ -32,6 +33,13 @@ private:
 
     bool charging_ = false;
     float chargeStart_ = 0;
+};
+
+inline constexpr engine::Tunable<GamepadThrow> kGamepadThrowTuning[] = {
+    {"chargeSeconds", &GamepadThrow::chargeSeconds, "seconds from nothing to full strength"},
+    {"flickSeconds", &GamepadThrow::flickSeconds, "seconds of the flick a release stands for"},
+    {"flickLength", &GamepadThrow::flickLength, "screen heights of that flick at full strength"},
+    {"aimReach", &GamepadThrow::aimReach, "screen widths the stick moves the ball either way"},
 };
 
 }  // namespace pellark

@@ -1,8 +1,5 @@
 #include "play/MainGame.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -25,7 +22,11 @@
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/CameraLogic.h"
+#include "play/MouseInput.h"
 #include "play/Table.h"
+#include "play/TestKeyThrows.h"
+#include "play/ThrowAssist.h"
+#include "play/TouchInput.h"
 
 namespace pellark {
 
@@ -38,11 +39,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-// Swipe ends are compared at this distance in front of the camera.
-constexpr float kSwipeDepth = 1.56f;
-// A finger resting or dragging down this close to the bottom edge keeps restarting its swipe.
-constexpr float kBottomStrip = 120.0f;
-
 std::shared_ptr<engine::Texture> LoadTexture(const char* path) { return engine::Resources::Load<engine::Texture>(path); }
 
 // A texture that is missing leaves the material as it was.
@@ -147,15 +143,7 @@ const char* MainGame::BallSkin(const std::string& b, BALL_TRAIL* trail) {
 }
 
 void MainGame::Read(const engine::Json& j, engine::LoadContext&) {
-    engine::ReadField(j, "xSensitivity", xSensitivity);
-    engine::ReadField(j, "ballStartSensitivity", ballStartSensitivity);
-    engine::ReadField(j, "swipeMinLength", swipeMinLength);
-    engine::ReadField(j, "swipeMaxLength", swipeMaxLength);
-    engine::ReadField(j, "ipadSwipeMaxLength", ipadSwipeMaxLength);
-    engine::ReadField(j, "swipeMinTime", swipeMinTime);
-    engine::ReadField(j, "swipeMaxTime", swipeMaxTime);
-    engine::ReadField(j, "ipadSwipeMaxTime", ipadSwipeMaxTime);
-    engine::ReadField(j, "swipeLengthFactor", swipeLengthFactor);
+    tuning_.Read(j);
     ReadMaterial(j, "tableMaterial", tableMaterial);
     ReadMaterial(j, "tableBackboardMaterial", tableBackboardMaterial);
     ReadMaterial(j, "ballMaterial", ballMaterial);
@@ -163,10 +151,18 @@ void MainGame::Read(const engine::Json& j, engine::LoadContext&) {
     ReadMaterial(j, "floorMaterial", floorMaterial);
 }
 
+MainGame::MainGame() {
+    // The sources in the order a frame reads them.
+    pad_ = &input_.Add(std::make_unique<PadGestures>());
+    input_.Add(std::make_unique<TestKeyThrows>(gestureRandom_));
+    input_.Add(std::make_unique<TouchInput>());
+    input_.Add(std::make_unique<MouseInput>());
+}
+
 void MainGame::Awake() {
     ScoreManager::ResetScore();
     gestureRandom_.Seed(engine::Random::Bits());
-    padGestures_.clear();
+    pad_->Clear();
     tilt_ = 0;
     showBallTrail = BALL_TRAIL::NONE;
     DressTable();
@@ -185,14 +181,8 @@ void MainGame::Awake() {
         myCameraTransform = &cam->transform();
         cameraLogic = cam->GetComponent<CameraLogic>();
     }
-    touchBeginPos = {0, 1000};
-    swipeSpeedFactor = 1 - swipeLengthFactor;
-    bool tablet = GameFlow::GetGuiXScale() > 1;
-    swipeMaxLengthCorrect = tablet ? ipadSwipeMaxLength : swipeMaxLength;
-    swipeMaxTimeCorrect = tablet ? ipadSwipeMaxTime : swipeMaxTime;
     if (!Prefs::HasKey("TiltDisabled")) Prefs::SetInt("TiltDisabled", 1);
     isTiltEnabled = Prefs::GetInt("TiltDisabled") == 0;
-    keyboardRotation = 0;
 }
 
 void MainGame::DressTable() {
@@ -229,7 +219,7 @@ void MainGame::DressBall() {
 void MainGame::Start() {
     if (gameFlow) gameFlow->mainGame = this;
     if (!Prefs::HasKey("Sensitivity")) Prefs::SetFloat("Sensitivity", 0.5f);
-    sensitivityValue = Prefs::GetFloat("Sensitivity", 0.5f);
+    sensitivityValue_ = Prefs::GetFloat("Sensitivity", 0.5f);
     if (engine::Application::platform() == engine::RuntimePlatform::Android)
         Analytics::TrackScreen("[Android] PLK - StartGame");
     else if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer)
@@ -305,7 +295,7 @@ void MainGame::Apply(const GameMove& m) {
     }
 }
 
-void MainGame::SetTilt(float tilt) {
+void MainGame::Tilt(float tilt) {
     if (tilt != tilt_) {
         GameMove m;
         m.kind = GameMove::Kind::Tilt;
@@ -322,20 +312,9 @@ void MainGame::ApplyTilt() {
 
 // A replay makes the recorded moves in the place of the frame where the live ones are made.
 void MainGame::ReplayMoves() {
-    padGestures_.clear();
+    pad_->Clear();
     for (const GameMove& m : Replays::instance->TakeMoves()) Apply(m);
     if (GameStateManager::GetGameState() == GAME_STATE::GAME) ApplyTilt();
-}
-
-void MainGame::FeedPadGestures() {
-    std::vector<PadGesture> gestures;
-    gestures.swap(padGestures_);
-    for (const PadGesture& g : gestures) {
-        TouchBegin(g.begin, g.fingerId);
-        if (!g.flick) continue;
-        touchBeginTime = engine::Time::time() - g.seconds;
-        TouchEnd(g.end, g.fingerId);
-    }
 }
 
 void MainGame::Update() {
@@ -343,191 +322,61 @@ void MainGame::Update() {
         ReplayMoves();
         return;
     }
-    FeedPadGestures();
-    if (!engine::Application::IsMobile()) DesktopTestThrows();
-    switch (GameStateManager::GetGameState()) {
-        case GAME_STATE::PAUSE:
-        case GAME_STATE::GP_MENU:
-            if (engine::Application::platform() == engine::RuntimePlatform::Android && Input::GetKeyDown(KeyCode::Escape) &&
-                gameFlow)
-                gameFlow->PlaySelectSfx();
-            break;
-        case GAME_STATE::GAME:
-            if (engine::Application::IsMobile()) FeedTouches();
-            else FeedMouse();
-            break;
-        default: break;
-    }
+    input_.Poll();
+    if (engine::Application::platform() == engine::RuntimePlatform::Android && Input::GetKeyDown(KeyCode::Escape) &&
+        gameFlow &&
+        (GameStateManager::GetGameState() == GAME_STATE::PAUSE || GameStateManager::GetGameState() == GAME_STATE::GP_MENU))
+        gameFlow->PlaySelectSfx();
 }
 
-void MainGame::DesktopTestThrows() {
+void MainGame::ThrowDirectly(float start, float sideways, float strength) {
     if (!ballManager) return;
-    auto test = [this](KeyCode key, auto&& throwIt) {
-        if (Input::GetKeyDown(key)) throwIt();
-    };
-    auto fixed = [this](float x, float xDelta, float force) {
-        Aim(x);
-        Throw(xDelta, force);
-    };
-    engine::RandomStream& dice = gestureRandom_;
-    test(KeyCode::W, [&] { fixed(0, 0, 0.69f); });
-    test(KeyCode::Q, [&] { fixed(-0.13f, 0.078f, 0.71f); });
-    test(KeyCode::E, [&] { fixed(0.13f, -0.078f, 0.71f); });
-    test(KeyCode::S, [&] { fixed(0, 0, 0.63f); });
-    test(KeyCode::X, [&] { fixed(0, 0, 0.581f); });
-    test(KeyCode::Alpha2, [&] {
-        float x = dice.value() * 0.3f - 0.15f;
-        float xDelta = dice.value() * 0.156f - 0.078f;
-        fixed(x, xDelta, dice.value() * 0.2f + 0.7f);
-    });
-    test(KeyCode::Alpha1, [&] {
-        float xDelta = dice.value() * 0.016f + 0.07f;
-        fixed(-0.14f, xDelta, dice.value() * 0.2f + 0.73f);
-    });
-    test(KeyCode::Alpha3, [&] {
-        float xDelta = dice.value() * 0.016f - 0.07f;
-        fixed(0.12f, xDelta, dice.value() * 0.2f + 0.73f);
-    });
+    Aim(start);
+    Throw(sideways, strength);
 }
 
-void MainGame::FeedTouches() {
-    for (const engine::Touch& t : Input::touches()) {
-        if (t.phase == engine::TouchPhase::Ended) TouchEnd(t.position, t.fingerId);
-        else if (t.phase == engine::TouchPhase::Began) TouchBegin(t.position, t.fingerId);
-        else if (t.deltaPosition.y <= 0 && t.position.y < kBottomStrip) TouchBegin(t.position, t.fingerId);
-    }
-    SetTilt(isTiltEnabled ? Input::acceleration().x : 0.0f);
+void MainGame::TouchBegin(Vec2 inputPosition, int fingerId) { input_.Down(inputPosition, fingerId, engine::Time::time()); }
+
+void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) { input_.Up(inputPosition, fingerId, engine::Time::time()); }
+
+ThrowGesture MainGame::Gesture() const {
+    ScreenMapping screen;
+    if (engine::Camera* camera = myCamera)
+        screen.toWorld = [camera](Vec2 p, float depth) { return camera->ScreenToWorldPoint({p.x, p.y, depth}); };
+    screen.aimDepth = myCameraTransform ? myCameraTransform->position().z : 0.0f;
+    screen.guiScale = GameFlow::GetGuiXScale();
+    return ThrowGesture(tuning_, std::move(screen), sensitivityValue_, ballManager ? ballManager->sensitivityFactor : 4.0f);
 }
 
-void MainGame::FeedMouse() {
-    if (Input::GetMouseButtonUp(0)) TouchEnd(Input::mousePosition(), 0);
-    else if (Input::GetMouseButtonDown(0)) TouchBegin(Input::mousePosition(), 0);
-    float tilt = 0;
-    if (isTiltEnabled) {
-        if (Input::GetKey(KeyCode::RightArrow)) keyboardRotation += 0.015f;
-        if (Input::GetKey(KeyCode::LeftArrow)) keyboardRotation -= 0.015f;
-        tilt = keyboardRotation;
-    }
-    SetTilt(tilt);
+std::optional<SwipeThrow> MainGame::Preview() const {
+    std::optional<Swipe> swipe = input_.SwipeUnderWay(engine::Time::time());
+    if (!swipe) return std::nullopt;
+    ThrowGesture gesture = Gesture();
+    return gesture.Throw(gesture.Measure(*swipe), ballManager ? ballManager->GetBallStartPosition() : 0);
 }
 
-Vec3 MainGame::WorldPoint(Vec2 screen, float depth) const {
-    return myCamera ? myCamera->ScreenToWorldPoint({screen.x, screen.y, depth}) : Vec3{};
+void MainGame::Ready(Vec2 point) {
+    if (ballManager) Aim(Gesture().Aim(point));
 }
 
-void MainGame::TouchBegin(Vec2 inputPosition, int fingerId) {
-    touchBeginPos = inputPosition;
-    touchBeginTime = engine::Time::time();
-    float depth = myCameraTransform ? myCameraTransform->position().z : 0.0f;
-    Vec3 w = WorldPoint(inputPosition, depth);
-    if (ballManager) Aim(w.x * ballStartSensitivity);
-    swipeId = fingerId;
-}
-
-float MainGame::SwipeStrength(Vec3 b, Vec3 e, float seconds) const {
-    float length = std::clamp((b - e).Length() / swipeMaxLengthCorrect, 0.0f, 1.0f);
-    float speed = std::max(0.0f, 1 - (seconds - swipeMinTime) / (swipeMaxTimeCorrect - swipeMinTime));
-    float factor = ballManager ? ballManager->sensitivityFactor : 4.0f;
-    return (length * swipeLengthFactor + speed * swipeSpeedFactor) * factor;
-}
-
-MainGame::ThrowAssist MainGame::Assist(float s, float x, float p, float r) {
-    ThrowAssist a;
-    if (!(p > 0.68f && p < 0.76f)) return a;
-    float targetX = 0;
-    if (s < -0.067f) {
-        if (!(x > 0.045f && x < 0.115f)) return a;
-        a.start = s - r * (s + 0.09f);
-        targetX = 0.067f;
-    } else if (s > 0.067f) {
-        if (!(x > -0.115f && x < -0.045f)) return a;
-        a.start = s - r * (s - 0.09f);
-        targetX = -0.067f;
-    } else if (x > -0.0575f && x < -0.0225f) {
-        a.start = (1 - r) * s;
-        targetX = -0.05f;
-    } else if (x > 0.0225f && x < 0.0575f) {
-        a.start = (1 - r) * s;
-        targetX = 0.05f;
-    } else {
-        return a;
-    }
-    a.applied = true;
-    a.x = x - r * (x - targetX);
-    a.p = p - r * (p - 0.72f);
-    return a;
-}
-
-bool MainGame::SwipePointer(Vec2& position) const {
-    if (!IsSwiping()) return false;
-    if (!engine::Application::IsMobile()) {
-        if (!Input::GetMouseButton(0)) return false;
-        position = Input::mousePosition();
-        return true;
-    }
-    for (const engine::Touch& t : Input::touches())
-        if (t.fingerId == swipeId && t.phase != engine::TouchPhase::Ended) {
-            position = t.position;
-            return true;
+void MainGame::Release(const Swipe& swipe) {
+    ThrowGesture gesture = Gesture();
+    ThrowGesture::Ends ends = gesture.Measure(swipe);
+    if (std::optional<SwipeThrow> t = gesture.Throw(ends, ballManager ? ballManager->GetBallStartPosition() : 0)) {
+        float pull = ThrowAssist::DrawPull(gestureRandom_);
+        if (!ballManager) return;
+        if (std::optional<SwipeThrow> pulled = ThrowAssist::Apply(*t, pull)) {
+            Aim(pulled->start);
+            t = pulled;
         }
-    return false;
-}
-
-MainGame::SwipeThrow MainGame::PreviewThrow(Vec2 begin, Vec2 end, float seconds) const {
-    SwipeThrow t;
-    Vec3 b = WorldPoint(begin, kSwipeDepth);
-    Vec3 e = WorldPoint(end, kSwipeDepth);
-    if (!(e.y - b.y > swipeMinLength)) return t;
-    float scale = GameFlow::GetGuiXScale();
-    if (scale > 1) {
-        b = b * scale;
-        e = e * scale;
+        Throw(t->sideways, t->strength);
+    } else if (std::optional<Vec3> push = gesture.Push(ends)) {
+        if (!ballManager || !ballManager->GetBallOnRamp()) return;
+        GameMove m;
+        m.kind = GameMove::Kind::Push;
+        m.push = *push;
+        Make(m);
     }
-    t.isThrow = true;
-    t.x = (e.x - b.x) * xSensitivity;
-    t.p = SwipeStrength(b, e, seconds) * (sensitivityValue * 0.5f + 0.6f);
-    return t;
-}
-
-void MainGame::TouchEnd(Vec2 inputPosition, int fingerId) {
-    if (fingerId != swipeId) return;
-    Vec3 b = WorldPoint(touchBeginPos, kSwipeDepth);
-    Vec3 e = WorldPoint(inputPosition, kSwipeDepth);
-    float dy = e.y - b.y;
-    float scale = GameFlow::GetGuiXScale();
-    if (dy > swipeMinLength) {
-        touchEndTime = engine::Time::time();
-        SwipeThrow t = PreviewThrow(touchBeginPos, inputPosition, touchEndTime - touchBeginTime);
-        float x = t.x;
-        float p = t.p;
-        float u = gestureRandom_.value();
-        float r = u < 0.2f ? gestureRandom_.Range(0.95f, 1.0f) : gestureRandom_.Range(0.1f, 1.0f);
-        if (ballManager) {
-            ThrowAssist a = Assist(ballManager->GetBallStartPosition(), x, p, r);
-            if (a.applied) {
-                Aim(a.start);
-                x = a.x;
-                p = a.p;
-            }
-            Throw(x, p);
-        }
-    } else if (dy < 0) {
-        Ball* ball = ballManager ? ballManager->GetBallOnRamp() : nullptr;
-        if (ball) {
-            if (scale > 1) {
-                b = b * scale;
-                e = e * scale;
-            }
-            touchEndTime = engine::Time::time();
-            float f = SwipeStrength(b, e, touchEndTime - touchBeginTime);
-            float dx = e.x - b.x;
-            GameMove m;
-            m.kind = GameMove::Kind::Push;
-            m.push = {0.85f * f * xSensitivity * dx * dx * dx, 0, 0.85f * f};
-            Make(m);
-        }
-    }
-    touchBeginPos = {0, 1000};
 }
 
 }  // namespace pellark

@@ -8,6 +8,10 @@
 #include "engine/core/RandomStream.h"
 #include "persist/GameRecord.h"
 #include "play/Ball.h"
+#include "play/InputFeed.h"
+#include "play/PadGestures.h"
+#include "play/ThrowGesture.h"
+#include "play/ThrowTuning.h"
 
 namespace engine {
 class Camera;
@@ -26,34 +30,15 @@ class ScoreManager;
 class Table;
 
 // The game driver on "Game": dresses the table and the balls in the chosen theme and skin, keeps the
-// tilt and sensitivity settings, and turns each frame's input into moves on the table (readying,
-// throwing, pushing back, tilting), which the game's record keeps and a replay makes again.
-class MainGame : public engine::Component {
+// tilt and sensitivity settings, and carries out what the input feed asks as moves on the table
+// (readying, throwing, pushing back, tilting), which the game's record keeps and a replay makes again.
+class MainGame : public engine::Component, private ThrowControls {
 public:
-    // Throw gesture tuning (see TouchEnd); lengths are world units at the swipe depth.
-    float xSensitivity = 0.1f;
-    float ballStartSensitivity = 0.3f;
-    float swipeMinLength = 0.05f;
-    float swipeMaxLength = 1.0f;
-    float ipadSwipeMaxLength = 1.0f;
-    float swipeMinTime = 0.1f;
-    float swipeMaxTime = 1.0f;
-    float ipadSwipeMaxTime = 1.0f;
-    float swipeLengthFactor = 0.5f;
-
     std::shared_ptr<engine::Material> tableMaterial, tableBackboardMaterial, ballMaterial, wallMaterial, floorMaterial;
 
     std::string tableTexture, ballTexture;
     engine::GameObject* props = nullptr;
     BALL_TRAIL showBallTrail = BALL_TRAIL::NONE;
-    float swipeSpeedFactor = 0.5f;
-    float swipeMaxLengthCorrect = 1.0f;
-    float swipeMaxTimeCorrect = 1.0f;
-    engine::Vec2 touchBeginPos{0, 1000};
-    float touchBeginTime = 0, touchEndTime = 0;
-    int swipeId = 0;
-    float sensitivityValue = 0.5f;
-    float keyboardRotation = 0;
     static inline bool isTiltEnabled = false;
 
     GameFlow* gameFlow = nullptr;
@@ -66,50 +51,31 @@ public:
     engine::Transform* myCameraTransform = nullptr;
     CameraLogic* cameraLogic = nullptr;
 
+    MainGame();
+
     static bool IsTiltEnabled() { return isTiltEnabled; }
     void EnableTilt(bool enabled);
-    void SetSensitivityValue(float value) { sensitivityValue = value; }
+    void SetSensitivityValue(float value) { sensitivityValue_ = value; }
+    float sensitivityValue() const { return sensitivityValue_; }
     BALL_TRAIL ShowBallTrail() const { return showBallTrail; }
     void CheckInGameAchievements();
     void ExitBackend();
 
+    // The player's input: every source reports here, and the feed turns it into swipes and moves.
+    InputFeed& input() { return input_; }
+    void QueuePadGesture(const PadGesture& gesture) { pad_->Queue(gesture); }
+    // A touch of a finger starting or ending a swipe, as a touch screen reports it now.
     void TouchBegin(engine::Vec2 inputPosition, int fingerId);
     void TouchEnd(engine::Vec2 inputPosition, int fingerId);
 
-    // A gamepad gesture, carried out with the frame's other input: touching down at `begin`, or, when
-    // `flick`, a swipe from `begin` to `end` that took `seconds`.
-    struct PadGesture {
-        engine::Vec2 begin;
-        int fingerId = 0;
-        bool flick = false;
-        engine::Vec2 end;
-        float seconds = 0;
-    };
-    void QueuePadGesture(const PadGesture& gesture) { padGestures_.push_back(gesture); }
+    // The throw gesture as this screen, this camera and the player's sensitivity shape it.
+    ThrowGesture Gesture() const;
+    const ThrowTuning& tuning() const { return tuning_; }
+    // The throw the swipe under way would make, before the assist: what the aim hint shows.
+    std::optional<SwipeThrow> Preview() const;
+
     // Carries out one move on the table.
     void Apply(const GameMove& move);
-
-    // A throw close to one of the four reference throws is pulled towards it by the fraction r.
-    struct ThrowAssist {
-        bool applied = false;
-        float start = 0;  // the new start across the lane
-        float x = 0;      // direction
-        float p = 0;      // power
-    };
-    static ThrowAssist Assist(float start, float x, float p, float r);
-
-    // The throw that a swipe from `begin` to `end` (screen pixels) taking `seconds` makes, before the
-    // assist and the rack's clamp: what the release would throw, and what the aim hint shows.
-    struct SwipeThrow {
-        bool isThrow = false;  // the swipe went up far enough
-        float x = 0;           // direction
-        float p = 0;           // power
-    };
-    SwipeThrow PreviewThrow(engine::Vec2 begin, engine::Vec2 end, float seconds) const;
-    // A swipe is under way: the finger is down and has not been lifted.
-    bool IsSwiping() const { return !(touchBeginPos == engine::Vec2{0, 1000}); }
-    // Where the finger of the swipe under way is now; false when there is none.
-    bool SwipePointer(engine::Vec2& position) const;
 
     // The texture resources of a theme and of a skin, as the preferences name them.
     struct ThemeTextures {
@@ -131,6 +97,12 @@ public:
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;
 
 private:
+    void Ready(engine::Vec2 point) override;
+    void Release(const Swipe& swipe) override;
+    void ThrowDirectly(float start, float sideways, float strength) override;
+    void Tilt(float tilt) override;
+    bool TiltEnabled() const override { return isTiltEnabled; }
+
     void DressTable();
     void DressBall();
     // A move of the player now: the game's record hears of it, then the table takes it.
@@ -138,20 +110,15 @@ private:
     void Aim(float start);
     void Throw(float sideways, float strength);
     void ReplayMoves();
-    void FeedPadGestures();
-    void SetTilt(float tilt);
     void ApplyTilt();
-    void DesktopTestThrows();
-    void FeedTouches();
-    void FeedMouse();
-    engine::Vec3 WorldPoint(engine::Vec2 screen, float depth) const;
-    // Swipe strength from its length and duration; B and E are at the swipe depth, already scaled.
-    float SwipeStrength(engine::Vec3 b, engine::Vec3 e, float seconds) const;
 
+    ThrowTuning tuning_;
+    float sensitivityValue_ = 0.5f;
     // The chance in a gesture (the throw assist, the random test throws): a stream of its own, so a
     // replay, which makes the moves without the gestures, leaves the game's stream as it was.
     engine::RandomStream gestureRandom_;
-    std::vector<PadGesture> padGestures_;
+    InputFeed input_{*this};
+    PadGestures* pad_ = nullptr;
     float tilt_ = 0;
 };
 

@@ -111,20 +111,18 @@ void ThrowFeedback::UpdatePopups(float dt) {
 }
 
 void ThrowFeedback::UpdateHint() {
-    MainGame::SwipeThrow preview;
-    engine::Vec2 pointer;
+    std::optional<SwipeThrow> preview;
     if (mainGame_ && ballManager_ && GameStateManager::GetGameState() == GAME_STATE::GAME &&
-        ballManager_->GetNumBallsLeft() > 0 && mainGame_->SwipePointer(pointer))
-        preview = mainGame_->PreviewThrow(mainGame_->touchBeginPos, pointer,
-                                          engine::Time::time() - mainGame_->touchBeginTime);
-    if (!preview.isThrow) {
+        ballManager_->GetNumBallsLeft() > 0)
+        preview = mainGame_->Preview();
+    if (!preview) {
         for (auto* d : dots_) d->visible = false;
         return;
     }
-    float power = std::clamp(preview.p, 0.2f, 1.0f);
+    float power = std::clamp(preview->strength, 0.2f, 1.0f);
     float length = hintMinLength + (hintMaxLength - hintMinLength) * (power - 0.2f) / 0.8f;
     engine::Vec3 from{ballManager_->GetBallStartPosition(), kBallY, 0};
-    engine::Vec3 dir = engine::Vec3{preview.x, 0, -1}.Normalized();
+    engine::Vec3 dir = engine::Vec3{preview->sideways, 0, -1}.Normalized();
     // Green while the throw is in the scoring range, yellow towards its top, red when it will overshoot.
     engine::Color c = power >= hintStrongPower        ? engine::Color{1, 0.25f, 0.2f, 0.9f}
                       : power >= hintStrongPower - 0.1f ? engine::Color{1, 0.85f, 0.2f, 0.9f}

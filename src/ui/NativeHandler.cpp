@@ -102,7 +102,25 @@ void NativeHandler::FacebookLogout() {
     FacebookHandler::Logout();
 }
 
-std::string NativeHandler::ScoreShareLink(int score) { return std::string(build::SCORE_SHARE_URL) + "?score=" + FormatN0(score); }
+namespace {
+// Percent-encodes all but the unreserved characters, so a group separator such as ",", "&", "#" or a
+// no-break space stays part of the value instead of ending it or breaking the address.
+std::string EscapeQueryValue(const std::string& value) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        const bool unreserved = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+                                c == '.' || c == '_' || c == '~';
+        if (unreserved) out += static_cast<char>(c);
+        else out += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+    return out;
+}
+}  // namespace
+
+std::string NativeHandler::ScoreShareLink(int score) {
+    return std::string(build::SCORE_SHARE_URL) + "?score=" + EscapeQueryValue(FormatN0(score));
+}
 
 void NativeHandler::FacebookPostToWall() {
     PlaySelectSfx();

@@ -194,23 +194,30 @@ TEST(CommandLineTest, ASecondGameOnTheSameDataFolderLeavesAtOnce) {
 }
 
 // The lock goes with the process: a game killed outright leaves the folder free for the next one.
+// Removing the lock file under a running game lets no second game in: the folder itself is held.
 TEST(CommandLineTest, AKilledGameLeavesTheFolderFree) {
-    test::TempDir dir;
-    test::TempDir out;
-    pid_t game = Spawn({"--headless", "--data-dir", dir.path().string()}, out.path() / "err");
-    ASSERT_GT(game, 0);
-    // The game opens its preferences only once it holds the folder; the lock itself is left alone, so
-    // the test never takes it from under the game.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(dir.path() / "prefs.sqlite") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite")) << "the game never took the folder";
-    Outcome second = RunGame({"--headless", "--frames", "1", "--data-dir", dir.path().string()});
-    EXPECT_EQ(second.status, 1) << second.err;
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
-    Outcome after = RunGame({"--headless", "--frames", "1", "--data-dir", dir.path().string()});
-    EXPECT_EQ(after.status, 0) << after.err;
+    for (bool removeLockFile : {false, true}) {
+        SCOPED_TRACE(removeLockFile ? "lock file removed" : "lock file kept");
+        test::TempDir dir;
+        test::TempDir out;
+        pid_t game = Spawn({"--headless", "--data-dir", dir.path().string()}, out.path() / "err");
+        ASSERT_GT(game, 0);
+        // The game opens its preferences only once it holds the folder.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::exists(dir.path() / "prefs.sqlite") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite")) << "the game never took the folder";
+        if (removeLockFile) {
+            ASSERT_TRUE(std::filesystem::remove(dir.path() / "pellark.lock"));
+        }
+        Outcome second = RunGame({"--headless", "--frames", "1", "--data-dir", dir.path().string()});
+        EXPECT_EQ(second.status, 1) << second.err;
+        EXPECT_NE(second.err.find("in use by another Pellark"), std::string::npos) << second.err;
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        Outcome after = RunGame({"--headless", "--frames", "1", "--data-dir", dir.path().string()});
+        EXPECT_EQ(after.status, 0) << after.err;
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(HudPauseTest, FirstGameSliderShowsTheSensitivityTheGameUses) {
     EXPECT_FLOAT_EQ(pause().SensitivityScrollBar->GetValue(), 0.5f);
-    EXPECT_FLOAT_EQ(driver()->sensitivityValue, 0.5f);
+    EXPECT_FLOAT_EQ(driver()->sensitivityValue(), 0.5f);
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("Sensitivity"), 0.5f);
 }
 
@@ -35,14 +35,14 @@ TEST_F(HudPauseTest, SliderAppliesToTheRunningGameAtOnce) {
     Pause();
     pause().SensitivityScrollBar->OnValueChanged(0.8f);
     EXPECT_EQ(GameStateManager::GetGameState(), GAME_STATE::PAUSE);
-    EXPECT_FLOAT_EQ(driver()->sensitivityValue, 0.8f);
+    EXPECT_FLOAT_EQ(driver()->sensitivityValue(), 0.8f);
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("Sensitivity"), 0.8f);
 
     // The next table's slider reads the stored value back.
     Click(pause().RestartButton);
     WaitForLoad();
     EXPECT_FLOAT_EQ(pause().SensitivityScrollBar->GetValue(), 0.8f);
-    EXPECT_FLOAT_EQ(driver()->sensitivityValue, 0.8f);
+    EXPECT_FLOAT_EQ(driver()->sensitivityValue(), 0.8f);
 }
 
 TEST_F(HudPauseTest, SoundOffIsSilentAndSoundOnClicks) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "DocumentServer.h"
 #include "TestWorld.h"
@@ -19,7 +21,9 @@ protected:
     void Write(const std::string& file, const std::string& body) {
         std::ofstream(docs_.path() / file, std::ios::binary) << body;
     }
-    // Runs 600 headless frames against the served folder; the preferences the run left.
+    // Runs headless against the served folder until both documents were answered and half a second
+    // more has passed (the downloads run in real time, however fast the frames go); the preferences
+    // the run left.
     std::pair<int, int> Run() {
         TempDir data;
         doctool::DocumentServer server(docs_.path());
@@ -27,10 +31,22 @@ protected:
         EXPECT_TRUE(port.has_value());
         Options o;
         o.headless = true;
-        o.frames = 600;
         o.server = server.url();
         o.dataDir = data.path().string();
-        EXPECT_EQ(RunHeadless(o), 0);
+        {
+            GameSession session(o);
+            EXPECT_TRUE(session.Boot());
+            using Clock = std::chrono::steady_clock;
+            const auto giveUp = Clock::now() + std::chrono::seconds(30);
+            while (server.documentsAnswered() < 2 && Clock::now() < giveUp) session.StepFrame();
+            EXPECT_GE(server.documentsAnswered(), 2);
+            const auto settled = Clock::now() + std::chrono::milliseconds(500);
+            while (Clock::now() < settled) {
+                session.StepFrame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            session.Pause(true);
+        }
         engine::Application::SetServerOverride("");
         EXPECT_TRUE(engine::Prefs::Open(data.path() / "prefs.sqlite"));
         std::pair<int, int> values{engine::Prefs::GetInt("RateGameNumGames"),

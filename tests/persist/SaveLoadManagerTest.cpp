@@ -163,14 +163,13 @@ TEST_F(SaveLoadManagerTest, AFailedWriteIsReportedAndKeepsTheRecordAndTheOldFile
             ++errors;
     });
     save->gameData.stats.tickets = 20;
-    for (int i = 1; i <= SaveLoadManager::kFailedSavesBeforeTelling + 1; ++i) {
+    for (int i = 1; i <= 3; ++i) {
         EXPECT_FALSE(save->SaveData("").has_value());
         EXPECT_EQ(save->failedSaves(), i);
-        // The player hears of it once, when it has failed often enough not to be a passing hiccup.
-        EXPECT_EQ(alerts->CallsOf(platform::NativeSide::SHOW_ALERT).size(),
-                  i >= SaveLoadManager::kFailedSavesBeforeTelling ? 1u : 0u);
+        // The player hears of it at the first failure, and only once while it goes on.
+        EXPECT_EQ(alerts->CallsOf(platform::NativeSide::SHOW_ALERT).size(), 1u);
     }
-    EXPECT_EQ(errors, SaveLoadManager::kFailedSavesBeforeTelling + 1) << "every failed save is logged with the file";
+    EXPECT_EQ(errors, 3) << "every failed save is logged with the file";
     EXPECT_FALSE(save->SaveEncryptedData(*first).has_value());
     EXPECT_EQ(save->gameData.stats.tickets, 20);
     EXPECT_TRUE(test::DamagedCopies(world.dataDir()).empty());

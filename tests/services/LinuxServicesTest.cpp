@@ -85,7 +85,7 @@ TEST(LocalRecords, ADamagedBookIsSetAsideAndBegunAfreshWithoutTouchingTheSave) {
     EXPECT_EQ(records.Best("board"), 10);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(file.string()), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
+    EXPECT_NE(warnings[0].find("records-damaged-"), std::string::npos) << warnings[0];
     std::ifstream save(dir.path() / SaveFile::FILE_NAME);
     std::string text((std::istreambuf_iterator<char>(save)), {});
     EXPECT_EQ(text, "the save");

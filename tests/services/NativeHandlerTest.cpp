@@ -53,7 +53,7 @@ TEST_F(NativeHandlerTest, EveryMessageDoesWhatItSaysAndPlaysTheSoundUnlessItShou
         {"FacebookLogout", P::Android, GAME_STATE::FE, loggedIn, 1, {"social logout"}},
         {"FacebookLogout", P::Android, GAME_STATE::FE, nullptr, 1, {}},
         {"FacebookPostToWall", P::Android, GAME_STATE::GAME_OVER, loggedIn, 1,
-         {std::string("social share ") + build::SCORE_SHARE_URL + "?score=1,234 | title | description | "}},
+         {std::string("social share ") + build::SCORE_SHARE_URL + "?score=1%2C234 | title | description | "}},
         {"FacebookPostToWall", P::Android, GAME_STATE::FE, loggedIn, 1, {}},
         {"FacebookPostToWall", P::Android, GAME_STATE::PAUSE, loggedIn, 1, {}},
         {"FacebookVisitFanpage", P::Android, GAME_STATE::FE, nullptr, 1, {std::string("open ") + build::FAN_PAGE_URL}},

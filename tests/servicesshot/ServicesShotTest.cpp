@@ -9,7 +9,7 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "WindowTest.h"
+#include "MenuWindowTest.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/Application.h"
@@ -33,52 +33,14 @@ struct Size {
 };
 
 // The Linux player's game in a real window, with the desktop services a run of `pellark` installs.
-class ServicesShotTest : public WindowTest, public ::testing::WithParamInterface<Size> {
+class ServicesShotTest : public MenuWindowTest, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        options.width = GetParam().w;
-        options.height = GetParam().h;
-        options.platform = platformName();
-        services = std::make_unique<DesktopServices>(options.platform);
         std::string error;
-        if (!Open(options, error)) GTEST_SKIP() << "no window: " << error;
-        ASSERT_TRUE(FramesUntil([this] {
-            return LoadManager::instance && !LoadManager::instance->isLoading &&
-                   GameStateManager::GetGameState() == GAME_STATE::FE && Menu() && Menu()->IsVisible();
-        }));
-        Frame(5);
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        services.reset();
-        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        if (!StartAtMenu(GetParam().w, GetParam().h, platformName(), error)) GTEST_SKIP() << "no window: " << error;
     }
     virtual std::string platformName() const { return ""; }
 
-    void Push(SDL_Event e) {
-        e.key.windowID = loop->window().id();
-        SDL_PushEvent(&e);
-    }
-    void Escape() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            Push(e);
-            Frame();
-        }
-        Frame(2);
-    }
-    engine::GameObject* TopWindow() {
-        auto open = platform::InGameWindow::OpenWindows();
-        return open.empty() ? nullptr : open.back();
-    }
-    engine::GameObject* Part(const char* path) {
-        engine::GameObject* w = TopWindow();
-        engine::Transform* t = w ? w->transform().Find(path) : nullptr;
-        return t ? &t->gameObject() : nullptr;
-    }
     // Draws a frame, keeps it as a PNG for a person to look at (in the temporary folder) and as pixels.
     void Shot(const std::string& name) {
         loop->Frame(1.0f / 60);
@@ -104,16 +66,8 @@ protected:
         engine::Rect r;
         return engine::UISystem::ScreenRect(obj, r) ? r.width * r.height : 0;
     }
-    MainMenuViewPresenter* Menu() {
-        engine::GameObject* fe = engine::GameObject::Find("FE");
-        FE* f = fe ? fe->GetComponent<FE>() : nullptr;
-        return f && f->mainMenu() ? f->mainMenu()->viewPresenter() : nullptr;
-    }
-
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
-    Options options;
-    std::unique_ptr<DesktopServices> services;
 };
 
 TEST_P(ServicesShotTest, EscapeOnTheMainMenuShowsTheQuitDialogWhoseButtonsCloseItOrQuit) {
@@ -121,11 +75,12 @@ TEST_P(ServicesShotTest, EscapeOnTheMainMenuShowsTheQuitDialogWhoseButtonsCloseI
     ASSERT_NE(TopWindow(), nullptr) << "Escape on the main menu shows the quit dialog";
     EXPECT_EQ(TopWindow()->name(), "NativeDialog");
     Shot("quit-dialog");
-    // The window as the game's own panels look: a green OK, a grey Cancel, a yellow title.
+    // The window as the game's own panels look: a green OK, a grey Cancel (raised faces, lit from above,
+    // so their shade varies), a yellow title.
     const std::array<int, 3> green{0x2e, 0x9e, 0x4f}, grey{0x5a, 0x62, 0x80}, yellow{0xff, 0xd5, 0x4a};
     ASSERT_NE(Part("Box/Button1"), nullptr);
-    EXPECT_GT(CountNear(*Part("Box/Button1"), green), Area(*Part("Box/Button1")) * 0.5f);
-    EXPECT_GT(CountNear(*Part("Box/Button2"), grey), Area(*Part("Box/Button2")) * 0.5f);
+    EXPECT_GT(CountNear(*Part("Box/Button1"), green, 60), Area(*Part("Box/Button1")) * 0.5f);
+    EXPECT_GT(CountNear(*Part("Box/Button2"), grey, 60), Area(*Part("Box/Button2")) * 0.5f);
     EXPECT_GT(CountNear(*Part("Box/TitleText"), yellow, 60), 100) << "the title \"Quitting Game?\" is drawn";
 
     // Modal: Escape closes the dialog as its Cancel would, and the front end does not see it.

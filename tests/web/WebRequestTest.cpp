@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "TlsLoopbackServer.h"
 #include "engine/core/World.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequests.h"
@@ -79,6 +80,38 @@ TEST_F(WebRequestTest, RedirectsAreFollowedUpToTheLimit) {
     ASSERT_TRUE(loop->isDone());
     EXPECT_EQ(loop->result(), Result::ConnectionError);
     EXPECT_LE(server_.Requests("/loop"), 3);
+}
+
+TEST_F(WebRequestTest, ARedirectMayNotTakeAnHttpsRequestToPlainHttp) {
+    TlsLoopbackServer tls;
+    engine::WebSettings s = WebRequest::settings();
+    s.caBundle = tls.certificateFile();
+    WebRequest::Configure(s);
+    server_.Serve("/doc", "in the clear");
+    tls.Serve("/doc", "sealed");
+    struct Case {
+        const char* path;
+        std::string to;
+        Result result;
+        const char* body;
+    } cases[] = {
+        {"/same", tls.url() + "/doc", Result::Success, "sealed"},
+        {"/down", server_.url() + "/doc", Result::ConnectionError, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        tls.Redirect(c.path, c.to);
+        auto r = Fetch(tls.url() + c.path);
+        ASSERT_TRUE(r->isDone());
+        EXPECT_EQ(r->result(), c.result);
+        EXPECT_EQ(r->text(), c.body);
+    }
+    EXPECT_EQ(server_.Requests("/doc"), 0);
+    // Plain HTTP may still be sent on to HTTPS.
+    server_.Redirect("/up", tls.url() + "/doc");
+    auto up = Fetch(server_.url() + "/up");
+    EXPECT_EQ(up->result(), Result::Success);
+    EXPECT_EQ(up->text(), "sealed");
 }
 
 TEST_F(WebRequestTest, ABodyOverTheCapIsRefusedAndOneAtTheCapKept) {

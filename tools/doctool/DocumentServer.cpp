@@ -38,6 +38,10 @@ void DocumentServer::Routes() {
     // Only plain file names inside the folder are served; nothing outside it can be named.
     server_->Get(R"(/android/pellark/([^/]+)/([A-Za-z0-9_.-]+))",
                  [this](const httplib::Request& req, httplib::Response& res) {
+                     struct Answered {
+                         std::atomic<int>& count;
+                         ~Answered() { ++count; }
+                     } answered{answered_};
                      std::string version = req.matches[1], file = req.matches[2];
                      std::filesystem::path path = folder_ / file;
                      std::ifstream in(path, std::ios::binary);

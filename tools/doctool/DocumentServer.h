@@ -2,6 +2,7 @@
 // Serves a folder of the maker's documents and the time stamp over HTTP on 127.0.0.1, at the paths
 // the game requests: /android/pellark/<version>/<file> and /scripts/Timestamp.php.
 #include <filesystem>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ public:
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
     static std::string DocumentPath(const std::string& file);
+    // How many document requests have been answered (found or not), for tests that wait on a run.
+    int documentsAnswered() const { return answered_.load(); }
 
 private:
     void Routes();
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+    std::atomic<int> answered_{0};
 };
 
 }  // namespace pellark::doctool

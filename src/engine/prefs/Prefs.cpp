@@ -34,7 +34,9 @@ sqlite3* OpenDb(const char* name) {
     sqlite3_busy_timeout(db, 2000);
     // WAL with synchronous=NORMAL: a committed write survives the process being killed; only a power
     // loss can cost the last writes, which is the trade a slider dragged every frame needs.
-    if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") ||
+    // A small journal, folded back every few pages: on a nearly full disk it leaves the save its room.
+    if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=16; "
+                  "PRAGMA journal_size_limit=65536;") ||
         !Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)")) {
         sqlite3_close(db);
         return nullptr;

@@ -133,6 +133,13 @@ void ScrollRect::Awake() {
     if (Scrollbar* bar = linkedBar_.get()) bar->onValueChanged.Subscribe(this, &ScrollRect::OnScrollbarValue);
 }
 
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+    OnDestroy();
+    verticalScrollbar = bar;
+    Awake();
+    SyncScrollbar();
+}
+
 void ScrollRect::OnDestroy() {
     if (Scrollbar* bar = linkedBar_.get()) bar->onValueChanged.Unsubscribe(this, &ScrollRect::OnScrollbarValue);
     linkedBar_.Reset();

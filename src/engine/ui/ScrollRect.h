@@ -25,6 +25,9 @@ public:
     // Fraction of the speed kept after one second of gliding.
     float decelerationRate = 0.135f;
 
+    // Links a scroll bar to an area built by code, which is awake before its fields are set.
+    void SetVerticalScrollbar(Scrollbar* bar);
+
     float verticalNormalizedPosition() const { return NormalizedPosition(1); }
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(1, v); }
     // Canvas units per second of the glide.

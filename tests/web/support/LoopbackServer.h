@@ -18,10 +18,12 @@ class LoopbackServer {
 public:
     LoopbackServer();
     ~LoopbackServer();
+    // The same answers from `server` (an HTTPS one, say), whose addresses begin with `scheme`.
+    LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme);
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string url() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_); }
     void Serve(const std::string& path, std::string body, int status = 200);
     void Redirect(const std::string& path, const std::string& to);
     void Forget(const std::string& path);
@@ -36,6 +38,7 @@ private:
         std::string location;
     };
     std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     std::thread thread_;
     int port_ = 0;
     mutable std::mutex mutex_;
