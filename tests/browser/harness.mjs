@@ -5,6 +5,7 @@ import { existsSync, mkdtempSync, rmSync, accessSync, constants } from 'node:fs'
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -161,25 +162,68 @@ export async function touch(page) {
   };
 }
 
-// The page's canvas as device pixels: its size and a few statistics of its colours.
-export async function canvasColours(page) {
-  return page.evaluate(() => {
-    const src = document.getElementById('canvas');
-    const c = document.createElement('canvas');
-    c.width = 120;
-    c.height = Math.round(120 * src.height / src.width);
-    const g = c.getContext('2d', { willReadFrequently: true });
-    g.drawImage(src, 0, 0, c.width, c.height);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
-    let dark = 0, navy = 0, orange = 0, n = 0;
-    for (let i = 0; i < d.length; i += 4, n++) {
-      const [r, gr, b] = [d[i], d[i + 1], d[i + 2]];
-      if (r + gr + b < 24) dark++;
-      if (b > 45 && b > r + 25 && b > gr + 15 && r < 70) navy++;
-      if (r > 170 && gr > 70 && gr < 150 && b < 80) orange++;
+// The RGB pixels of a PNG as Chromium writes its screenshots (8 bits a channel, not interlaced).
+export function decodePng(png) {
+  let pos = 8, width = 0, height = 0, channels = 0;
+  const parts = [];
+  while (pos < png.length) {
+    const length = png.readUInt32BE(pos);
+    const type = png.toString('latin1', pos + 4, pos + 8);
+    const body = png.subarray(pos + 8, pos + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('only 8-bit, non-interlaced PNGs');
+      channels = { 0: 1, 2: 3, 4: 2, 6: 4 }[body[9]];
+    } else if (type === 'IDAT') {
+      parts.push(body);
     }
-    return { width: src.width, height: src.height, dark: dark / n, navy: navy / n, orange: orange / n };
+    pos += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(parts));
+  const stride = width * channels;
+  const out = Buffer.alloc(width * height * 3);
+  let prev = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let x = 0; x < stride; x++) {
+      const a = x >= channels ? line[x - channels] : 0, b = prev[x], c = x >= channels ? prev[x - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      line[x] = (line[x] + [0, a, b, (a + b) >> 1, paeth][filter]) & 255;
+    }
+    for (let x = 0; x < width; x++) {
+      const i = x * channels, o = (y * width + x) * 3;
+      if (channels < 3) out.fill(line[i], o, o + 3);
+      else line.copy(out, o, i, i + 3);
+    }
+    prev = line;
+  }
+  return { width, height, rgb: out };
+}
+
+// What the player sees of the canvas, from a screenshot (a WebGL canvas cannot be read back after it
+// was shown): its drawing buffer's size and the share of a few colours.
+export async function canvasColours(page) {
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height };
   });
+  const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+  let dark = 0, navy = 0, orange = 0, n = 0;
+  // Every third pixel of every third row is plenty to tell a menu from a black screen.
+  for (let y = 0; y < shot.height; y += 3) {
+    for (let x = 0; x < shot.width; x += 3, n++) {
+      const i = (y * shot.width + x) * 3;
+      const r = shot.rgb[i], g = shot.rgb[i + 1], b = shot.rgb[i + 2];
+      if (r + g + b < 24) dark++;
+      if (b > 45 && b > r + 25 && b > g + 15 && r < 70) navy++;
+      if (r > 170 && g > 70 && g < 150 && b < 80) orange++;
+    }
+  }
+  return { ...size, dark: dark / n, navy: navy / n, orange: orange / n };
 }
 
 // The bytes of a file in the game's IndexedDB mount, read the way the browser keeps them.
