@@ -160,7 +160,7 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
   assert.ok(c.width > PHONE.width && c.width <= PHONE.width * PHONE.deviceScaleFactor, `canvas ${c.width}×${c.height}`);
   assert.ok(Math.abs(c.width / c.height - PHONE.width / PHONE.height) < 0.01, `canvas ${c.width}×${c.height}`);
   // The menu's navy fills most of it, its orange Play button is there, and it is not a black screen.
-  assert.ok(c.navy > 0.35, `navy ${c.navy.toFixed(2)} of the canvas`);
+  assert.ok(c.navy > 0.5, `navy ${c.navy.toFixed(2)} of the canvas`);
   assert.ok(c.orange > 0.01, `orange ${c.orange.toFixed(3)} of the canvas`);
   assert.ok(c.dark < 0.3, `near-black ${c.dark.toFixed(2)} of the canvas`);
   const page2d = await page.evaluate(() => ({
@@ -257,7 +257,7 @@ test('the game starts without a network once it has been loaded', async () => {
     await waitForEvent(page, 'pellark-interactive', { timeout: 30_000 });
     await waitForState(page, 'FE');
     const c = await canvasColours(page);
-    assert.ok(c.navy > 0.35, `offline, navy ${c.navy.toFixed(2)} of the canvas`);
+    assert.ok(c.navy > 0.5, `offline, navy ${c.navy.toFixed(2)} of the canvas`);
     await shoot(page, 'offline.png');
   } finally {
     await page.setOfflineMode(false);
