@@ -112,6 +112,7 @@ std::optional<std::string> SaveLoadManager::Write(const std::string& data) {
         written = SaveFile::Write(data);
     if (written) {
         failedSaves_ = 0;
+        Saved.Raise(this);
         return data;
     }
     // The record stays in memory and the next save writes it whole. The player hears of it at once
