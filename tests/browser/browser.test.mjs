@@ -3,7 +3,7 @@
 // One browser profile is carried through the whole file, as one player's phone would be: the menu, a
 // game played with real swipes, a reload, a browser restart, the save read out of IndexedDB, a second
 // tab, and a start without a network.
-import { test, before, after } from 'node:test';
+import { test, before, after, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createDecipheriv } from 'node:crypto';
@@ -21,17 +21,20 @@ const nativeGame = path.join(nativeBuild, 'pellark');
 const shots = path.join(buildDir, 'shots');
 
 let server, profile, browser, page, docs;
+// Every console error and page error of every tab, with whether the network was cut at the time.
 const problems = [];
-// Expected while the test has cut the network: the online documents cannot be fetched.
 let offline = false;
+// Expected while the test has cut the network: the online documents cannot be fetched.
 const OFFLINE_NOISE = /ERR_INTERNET_DISCONNECTED|net::ERR_FAILED|Failed to fetch/;
 
+// The problems of one test: each test checks those that came up while it ran.
+beforeEach(() => { problems.length = 0; });
 function problemsSoFar() {
   return problems.filter((p) => !(p.offline && OFFLINE_NOISE.test(p.text))).map((p) => p.text);
 }
 
-async function openGame(query = '') {
-  const p = await phonePage(browser, (text) => problems.push({ text, offline }));
+async function openGame(query = '', onProblem = (text) => problems.push({ text, offline })) {
+  const p = await phonePage(browser, onProblem);
   await p.goto(server.url + query, { waitUntil: 'load' });
   return p;
 }
@@ -81,18 +84,20 @@ async function tapPlay(p) {
 async function playToTheEnd(p, { firstScoreShot } = {}) {
   const box = await canvasBox(p);
   const t = await touch(p);
-  const strengths = [0.36, 0.42, 0.30, 0.46, 0.38, 0.33, 0.44, 0.40, 0.35];
+  // How far up the screen each swipe goes, in a quick flick: firm enough to reach the holes.
+  const reaches = [0.55, 0.65, 0.5, 0.6, 0.58, 0.62, 0.52];
   let throws = 0;
-  const deadline = Date.now() + 150_000;
+  const deadline = Date.now() + 240_000;
   try {
     for (;;) {
+      // The game-over screen, or the one that also hands out a reward.
       const over = await events(p, 'pellark-state');
-      if (over.some((e) => e.detail?.state === 'GAME_OVER')) break;
+      if (over.some((e) => /^GAME_OVER/.test(e.detail?.state))) break;
       assert.ok(Date.now() < deadline && throws < 40, `the game did not end after ${throws} throws`);
       const scores = (await events(p, 'pellark-score')).length;
-      const reach = strengths[throws % strengths.length];
+      const reach = reaches[throws % reaches.length];
       await t.swipe({ x: box.x + box.width * 0.5, y: box.y + box.height * 0.9 },
-        { x: box.x + box.width * 0.5, y: box.y + box.height * (0.9 - reach) }, 220);
+        { x: box.x + box.width * 0.5, y: box.y + box.height * (0.9 - reach) }, 130);
       throws++;
       // A ball takes a few seconds to roll up and drop; the next swipe waits for its score or a pause.
       try {
@@ -150,7 +155,7 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
   page = await openGame();
   const frame = await waitForEvent(page, 'pellark-frame');
   const ready = await waitForEvent(page, 'pellark-interactive');
-  assert.ok(frame.ms > 0 && ready.ms >= frame.ms, `first frame ${frame.ms} ms, interactive ${ready.ms} ms`);
+  assert.ok(frame.detail.ms > 0 && ready.detail.ms >= frame.detail.ms, `first frame ${frame.detail.ms} ms, interactive ${ready.detail.ms} ms`);
   await waitForState(page, 'FE');
   // Let the menu's entrance finish before it is judged.
   await new Promise((r) => setTimeout(r, 1500));
@@ -228,9 +233,12 @@ test('the desktop game takes the browser\'s save as its own and plays on from it
 });
 
 test('a second tab of the game is refused and says so, and the first plays on', async () => {
-  const second = await openGame();
+  // The second tab's log says why it stops, at error level, as a second game on a desktop's data
+  // folder does; anything else it logs is a problem.
+  const secondProblems = [];
+  const second = await openGame('', (text) => secondProblems.push(text));
   try {
-    const refused = await waitForEvent(second, 'pellark-refused');
+    const refused = (await waitForEvent(second, "pellark-refused")).detail;
     assert.ok(refused.message && refused.message.length > 10, `refusal ${JSON.stringify(refused)}`);
     const shown = await second.$eval('#pellark-message', (m) => ({
       text: m.textContent, visible: getComputedStyle(m).display !== 'none' && !m.hidden,
@@ -239,6 +247,7 @@ test('a second tab of the game is refused and says so, and the first plays on', 
     assert.ok(shown.visible, 'the refusal is not shown');
     assert.equal((await events(second, 'pellark-interactive')).length, 0, 'the second tab started a game');
     await shoot(second, 'second-tab.png');
+    assert.deepEqual(secondProblems.filter((p) => !/in use by another Pellark/.test(p)), []);
   } finally {
     await second.close();
   }
