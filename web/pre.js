@@ -129,10 +129,12 @@
     }
   };
 
-  // A headless run (the benchmark's) reports how it ended and what it printed.
-  Module.onExit = function (code) {
-    if (page.headless) dispatch('pellark-done', { exitCode: code, summary: page.output.join('\n') });
-  };
+  // A headless run (the benchmark's) plays inside main and reports how it ended and what it printed.
+  // The runtime stays up after main, so no exit handler runs: postRun does, with main's status.
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(function () {
+    if (page.headless) dispatch('pellark-done', { exitCode: EXITSTATUS || 0, summary: page.output.join('\n') });
+  });
 
   // The last word on the way out: a tab closed or sent to the background keeps what was written.
   function keep() { if (page.lockHeld && !page.headless) page.sync(); }

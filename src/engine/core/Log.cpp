@@ -1,10 +1,9 @@
 #include "engine/core/Log.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/DefaultLogSink.h"
 
 namespace engine {
 namespace {
@@ -13,18 +12,6 @@ std::mutex gMutex;
 LogSink gSink;
 LogLevel gMinLevel = LogLevel::Info;
 std::vector<std::string> gSecrets;
-
-void WriteToStandardError(const LogRecord& r) {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::fprintf(stderr, "%02d:%02d:%02d.%03d %s %.*s: %.*s\n", local.tm_hour, local.tm_min, local.tm_sec, ms,
-                 Log::LevelName(r.level), static_cast<int>(r.area.size()), r.area.data(),
-                 static_cast<int>(r.message.size()), r.message.data());
-}
 
 std::string Masked(std::string_view message) {
     std::string out(message);
@@ -63,7 +50,7 @@ void Write(LogLevel level, std::string_view area, std::string_view message) {
     std::string text = Masked(message);
     LogRecord record{level, area, text};
     if (gSink) gSink(record);
-    else WriteToStandardError(record);
+    else WriteToDefaultSink(record);
 }
 
 const char* LevelName(LogLevel level) {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <emscripten.h>
-#include <emscripten/console.h>
 
 #include <cmath>
 #include <string>
@@ -11,7 +10,6 @@
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/window/SdlInputSource.h"
 #include "persist/SaveLoadManager.h"
 #include "play/BallManager.h"
@@ -122,19 +120,9 @@ struct HostPage::State {
 HostPage::HostPage() : state_(new State) {
     SaveLoadManager::Saved.Subscribe(state_, &State::OnSaved);
     BallManager::RegisteredScore.Subscribe(state_, &State::OnScore);
-    // The page's console is the log's end: its levels keep their colours and filters there.
-    engine::Log::SetSink([](const engine::LogRecord& r) {
-        std::string line = std::string(r.area) + ": " + std::string(r.message);
-        switch (r.level) {
-            case engine::LogLevel::Error: emscripten_console_error(line.c_str()); break;
-            case engine::LogLevel::Warning: emscripten_console_warn(line.c_str()); break;
-            default: emscripten_console_log(line.c_str()); break;
-        }
-    });
 }
 
 HostPage::~HostPage() {
-    engine::Log::SetSink({});
     BallManager::RegisteredScore.Unsubscribe(state_, &State::OnScore);
     SaveLoadManager::Saved.Unsubscribe(state_, &State::OnSaved);
     delete state_;
