@@ -40,10 +40,13 @@ file(CREATE_LINK "${PELLARK_JSON_INCLUDE}/nlohmann" "${_json_dir}/nlohmann" SYMB
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${_json_dir}")
 
-add_compile_options(-sUSE_SDL=0 -fexceptions
+# The JSON library throws: exceptions are on, as emscripten's JavaScript-based ones or as WebAssembly's
+# own (-fwasm-exceptions), which every current browser runs.
+set(PELLARK_WEB_EXCEPTIONS "-fexceptions" CACHE STRING "How C++ exceptions are built for the browser")
+add_compile_options(-sUSE_SDL=0 ${PELLARK_WEB_EXCEPTIONS}
   # The coroutine header maps the experimental names, which this compiler still warns about.
   -Wno-deprecated-experimental-coroutine)
-add_link_options(-sUSE_SDL=0 -fexceptions)
+add_link_options(-sUSE_SDL=0 ${PELLARK_WEB_EXCEPTIONS})
 set(PELLARK_ENGINE_SYSTEM_LIBS "")
 
 # The generated art and sound: the generator is a program for this machine, built here on its own
