@@ -1,7 +1,8 @@
 // Frame time of the desktop client with the table in play: a 640 x 960 window under whatever GL the
 // machine has (Mesa's software renderer under Xvfb in CI), the game scene with its rack of balls, balls
 // thrown with the desktop test keys while it runs. Reports the median and 95th-percentile frame and
-// the peak resident memory of the process. PELLARK_BENCH_SIZE=WxH measures another window size.
+// the peak resident memory of the process. PELLARK_BENCH_SIZE=WxH measures another window size,
+// PELLARK_BENCH_SCENE_PIXELS=N another cap on the pixels the 3D scene is drawn with (0: none).
 //   xvfb-run -a ./bench/bench_render_frame
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -62,6 +63,7 @@ void BM_TableFrame(benchmark::State& state) {
     options.table = true;
     options.dataDir = data.path.string();
     if (const char* size = std::getenv("PELLARK_BENCH_SIZE")) std::sscanf(size, "%dx%d", &options.width, &options.height);
+    if (const char* cap = std::getenv("PELLARK_BENCH_SCENE_PIXELS")) options.scenePixels = std::atol(cap);
     pellark::DesktopLoop loop(options);
     std::string error;
     if (!loop.Start(error)) {
@@ -109,6 +111,8 @@ void BM_TableFrame(benchmark::State& state) {
     const auto& stats = loop.renderer().stats();
     state.counters["meshes"] = stats.meshes;
     state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["scene_width"] = stats.sceneWidth;
+    state.counters["scene_height"] = stats.sceneHeight;
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     loop.Shutdown();
 }

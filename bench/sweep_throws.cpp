@@ -3,11 +3,12 @@
 //   2. the four reference throws and the tolerance around them: which near misses still reach a 100;
 //   3. mouse flicks by duration and length, through the throw gesture: the strength and the hole;
 //   4. the desktop test keys, each many times with its random draws: how often each outcome;
-//   5. the last ball's slow motion: how slow, how long, and whether the camera keeps it in view.
+//   5. the last ball's slow motion: how slow, how long, and whether the camera keeps it in view;
+//   6. the same flicks at every screen shape, phones and tablets: the strength and the hole.
 // Cells: the points scored, "0" for the pit, "R" for a throw that rolled back, "?" for one that did not
 // settle. The table scene is read from assets/, so a retune of tools/tablegen shows here without a
 // rebuild.
-//   build/bench/bench_sweep_throws [--size WxH] [--seed S] [--only 1|2|3|4|5]
+//   build/bench/bench_sweep_throws [--size WxH] [--seed S] [--only 1|2|3|4|5|6]
 //   build/bench/bench_sweep_throws --trace START,XDELTA,STRENGTH   (one throw's path, every 20 ms of game)
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/GameStateManager.h"
 #include "app/ScoreManager.h"
@@ -199,6 +203,58 @@ void Flicks(Sweep& sweep) {
     }
 }
 
+// The same flicks on every screen shape: a flick is a share of the screen's height in a time, and each
+// shape must send it into the same hole.
+struct Shape {
+    int width, height;
+    const char* name;
+};
+const Shape kShapes[] = {{540, 1200, "phone 9:20"},  {640, 960, "phone 2:3"},     {720, 1280, "phone 9:16"},
+                         {1080, 1920, "phone 9:16"}, {1080, 2400, "phone 9:20"},  {1440, 3200, "phone 9:20"},
+                         {768, 1024, "tablet 3:4"},  {1536, 2048, "tablet 3:4"},  {800, 1280, "tablet 5:8"},
+                         {1200, 1920, "tablet 5:8"}};
+struct Gesture {
+    float share, seconds;
+};
+const Gesture kGestures[] = {{0.15f, 0.12f}, {0.25f, 0.12f}, {0.35f, 0.12f}, {0.45f, 0.12f}, {0.55f, 0.12f},
+                             {0.25f, 0.3f},  {0.35f, 0.3f},  {0.45f, 0.3f},  {0.55f, 0.3f},  {0.65f, 0.3f}};
+
+bool FlicksByShape(Options o, engine::ScriptedInput& input) {
+    std::printf("\n6. The same straight flicks from the bottom middle at every screen shape (a flick: the share of "
+                "the screen's height it covers, in seconds); cell: strength -> hole\n\n| shape |");
+    for (const Gesture& g : kGestures) std::printf(" %.0f %% %.2f s |", g.share * 100, g.seconds);
+    std::printf("\n|---|");
+    for (size_t i = 0; i < std::size(kGestures); ++i) std::printf("---|");
+    std::printf("\n");
+    std::fflush(stdout);
+    bool ok = true;
+    for (const Shape& shape : kShapes) {
+        // Each shape boots its own game in a process of its own, as the game starts on one screen.
+        pid_t pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            o.width = shape.width;
+            o.height = shape.height;
+            GameSession session(o);
+            Sweep sweep(session, input);
+            if (!sweep.Start()) std::_Exit(1);
+            std::printf("| %dx%d %s |", shape.width, shape.height, shape.name);
+            for (const Gesture& g : kGestures) {
+                float p = 0;
+                std::string hole = sweep.Flick(g.seconds, g.share * static_cast<float>(shape.height), p);
+                std::printf(" %.2f %s |", p, hole.c_str());
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return ok;
+}
+
 // The game's last ball: how slow its flight gets and for how long, and whether the camera keeps it in the
 // picture, for a few strengths straight up the middle.
 void LastBall(GameSession& session) {
@@ -300,7 +356,12 @@ int main(int argc, char** argv) {
     engine::Input::Reset();
     engine::Input::SetSource(&input);
     int status = 0;
-    {
+    if (only == 6) {
+        if (!FlicksByShape(o, input)) {
+            std::printf("the table did not load\n");
+            status = 1;
+        }
+    } else {
         GameSession session(o);
         Sweep sweep(session, input);
         if (!sweep.Start()) {
@@ -317,6 +378,7 @@ int main(int argc, char** argv) {
             if (only == 0 || only == 5) LastBall(session);
         }
     }
+    if (only == 0 && !FlicksByShape(o, input)) status = 1;
     engine::Input::SetSource(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

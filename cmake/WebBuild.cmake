@@ -79,7 +79,7 @@ endif()
 # pellark_web_link(TARGET): links the game as TARGET.js with its wasm, and its assets into TARGET.data.
 function(pellark_web_link _target)
   set_target_properties(${_target} PROPERTIES SUFFIX ".js")
-  # The layers register their components from static initialisers: every object file is kept.
+  # Every object file of the layers is kept, whatever names it, as a shared library keeps it.
   set(_whole "")
   foreach(_layer IN LISTS PELLARK_LAYERS)
     list(APPEND _whole "$<TARGET_FILE:pellark_${_layer}>")

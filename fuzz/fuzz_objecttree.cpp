@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
+#include "main/ComponentTypes.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Folders {
         std::vector<std::filesystem::path> roots = pellark::AssetRoots();
         roots.insert(roots.begin(), root);
         engine::Resources::SetRoots(roots);
+        pellark::RegisterComponentTypes();
     }
 };
 

@@ -2,20 +2,11 @@
 
 #include "app/LoadManager.h"
 #include "app/Replays.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameAssets);
-
-void GameAssets::Awake() {
-    // The ball rack reaches the host by message, so the table does not depend on the screens.
-    RegisterMessage("GameOver", [this](const std::string&) { GameOver(); });
-    RegisterMessage("ShowRewardMenu", [this](const std::string&) { ShowRewardMenu(); });
-}
 
 void GameAssets::Register(Role role, InGameScreen& screen) { _screens[static_cast<size_t>(role)] = &screen; }
 

@@ -25,16 +25,16 @@ public:
     void UnloadAssets();
 
     void Back();
-    void GameOver();
+    // The two screens a game's end opens; virtual so a table test can stand in for the screens.
+    virtual void GameOver();
     void ShowPauseMenu();
     void ShowGPMenu();
-    void ShowRewardMenu();
+    virtual void ShowRewardMenu();
     void ShowRateGame();
 
     ViewPresenter* GetCurrentView() const { return _menuController.GetCurrentView(); }
     size_t ViewDepth() const { return _menuController.depth(); }
 
-    void Awake() override;
     void Update() override;
 
 private:

@@ -10,7 +10,6 @@
 #include "app/ScoreManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -20,7 +19,6 @@
 #include "online/Analytics.h"
 #include "online/FacebookHandler.h"
 #include "online/GameCenter.h"
-#include "online/GameServiceHooks.h"
 #include "online/GooglePlay.h"
 #include "online/ICloud.h"
 #include "persist/PlayerPrefsManager.h"
@@ -28,8 +26,6 @@
 #include "platform/DesktopStandIns.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameFlow);
 
 using engine::Prefs;
 
@@ -71,7 +67,7 @@ void GameFlow::Awake() {
     RegisterMessage("CloseApplication", [this](const std::string&) { CloseApplication(); });
     RegisterMessage("OnGooglePlaySignedIn", [this](const std::string& arg) { OnGooglePlaySignedIn(arg); });
     GooglePlay::Reset();
-    GameServiceHooks::checkAchievementsPrizes = [this] { CheckAchievementsPrizes(); };
+    GooglePlay::SignedIn.Subscribe(this, 0, [this](const void*, const GooglePlay::SignedInArgs&) { CheckAchievementsPrizes(); });
     TransferToSaveLoad();
     myAudioSource = GetComponent<engine::AudioSource>();
     if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine"))
@@ -102,9 +98,9 @@ void GameFlow::Start() {
 void GameFlow::OnDestroy() {
     if (TicketWallet::current == this) TicketWallet::current = nullptr;
     standIns_.reset();
+    GooglePlay::SignedIn.Unsubscribe(this, 0);
     if (instance != this) return;
     instance = nullptr;
-    GameServiceHooks::checkAchievementsPrizes = nullptr;
 }
 
 void GameFlow::AddTickets(int tickets) { ScoreManager::AddTickets(tickets); }
@@ -118,21 +114,18 @@ void GameFlow::PlaySelectSfx() {
     if (isAudioEnabled && myAudioSource) myAudioSource->PlayOneShot(selectClip);
 }
 
+// The totals are the save record's; the key-value cloud may know of more games or a better score.
 void GameFlow::LoadGameData() {
-    const StatVO& stats = SaveLoadManager::instance()->gameData.stats;
-    ScoreManager::SetTickets(stats.tickets);
-    ScoreManager::SetGamesPlayed(std::max(stats.gamesplayed, ICloud::GetValue(cloudKeyGamesPlayed)));
-    ScoreManager::SetHighScore(std::max(stats.highscore, ICloud::GetValue(cloudKeyHighScore)));
+    ScoreManager::SetGamesPlayed(std::max(ScoreManager::GetGamesPlayed(), ICloud::GetValue(cloudKeyGamesPlayed)));
+    ScoreManager::SetHighScore(std::max(ScoreManager::GetHighScore(), ICloud::GetValue(cloudKeyHighScore)));
 }
 
 void GameFlow::SaveGameData() {
     int games = std::max(ScoreManager::GetGamesPlayed(), ICloud::GetValue(cloudKeyGamesPlayed));
     int best = std::max(ScoreManager::GetHighScore(), ICloud::GetValue(cloudKeyHighScore));
     SaveLoadManager* save = SaveLoadManager::instance();
-    StatVO& stats = save->gameData.stats;
-    stats.tickets = ScoreManager::GetTickets();
-    stats.gamesplayed = games;
-    stats.highscore = best;
+    ScoreManager::SetGamesPlayed(games);
+    ScoreManager::SetHighScore(best);
     save->SaveData("");
     GooglePlay::SaveToCloud();
 }
@@ -149,8 +142,7 @@ void GameFlow::OnGooglePlaySignedIn(const std::string& postScoresString) {
     std::string word = first == std::string::npos ? "" : postScoresString.substr(first, last - first + 1);
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
     if (word != "true") return;
-    if (GameServiceHooks::checkInGameAchievements) GameServiceHooks::checkInGameAchievements();
-    if (GameServiceHooks::submitGooglePlayLeaderboards) GameServiceHooks::submitGooglePlayLeaderboards();
+    GooglePlaySignedIn.Raise(this);
 }
 
 void GameFlow::CheckAchievementsPrizes() { AchievementReports::CheckAchievementsPrizes(); }
@@ -180,7 +172,12 @@ engine::Routine GameFlow::GetOnlineSettings() {
         engine::Log::Warning("settings", "Settings document ignored: ", why);
         co_return;
     }
-    if (!OnlineDocument::StoreIntegers(*doc, {RATE_GAME_NUMGAMES, SHOW_MAINMENU_RATEGAME}, "settings", "Settings document"))
+    // Only what the prompts can use: a period of 0 (never) up to more games than anyone plays, and the
+    // menu button's switch.
+    auto usable = OnlineDocument::InRange({{RATE_GAME_NUMGAMES, 0, 100000}, {SHOW_MAINMENU_RATEGAME, 0, 1}}, "settings",
+                                          "Settings document");
+    if (!OnlineDocument::StoreIntegers(*doc, {RATE_GAME_NUMGAMES, SHOW_MAINMENU_RATEGAME}, "settings",
+                                       "Settings document", usable))
         co_return;
     engine::Log::Info("settings", "Settings document applied");
 }

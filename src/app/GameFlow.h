@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Notification.h"
 #include "online/OnlineDocument.h"
 #include "online/TicketWallet.h"
 #include "pellark/BuildSettings.h"
@@ -21,6 +22,8 @@ class MainGame;
 class GameFlow : public engine::Component, public TicketWallet {
 public:
     static inline GameFlow* instance = nullptr;
+    // The native side says the player signed in to Play Games and the scores may be posted.
+    static inline engine::Notification<> GooglePlaySignedIn;
 
     static inline std::string appVersion = "v. 1.16.0";
     static inline std::string settingsVersion = OnlineServer::SETTINGS_VERSION;

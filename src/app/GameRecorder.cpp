@@ -31,6 +31,12 @@ float GameRecorder::FrameTime(float measured) {
 
 void GameRecorder::InputRead() {
     if (!recording_) return;
+    // A game left standing longer than any record may be is not kept: its record would be refused.
+    if (frame_ >= GameRecord::kMaxFrames) {
+        recording_ = false;
+        record_ = GameRecord{};
+        return;
+    }
     record_.AddFrame({1, frameTime_, startScale_, static_cast<int>(GameStateManager::GetGameState()),
                       engine::Time::timeScale(), engine::Time::fixedDeltaTime()});
 }

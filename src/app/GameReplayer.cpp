@@ -8,6 +8,9 @@
 
 namespace pellark {
 
+static_assert(GameRecord::kMaxState == static_cast<int>(GAME_STATE::GAME_OVER_REWARD),
+              "a record holds the game states a table plays in");
+
 bool GameReplayer::Next(size_t& run, long& inRun) const {
     if (inRun + 1 < record_.frames[run].count) {
         ++inRun;

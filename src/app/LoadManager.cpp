@@ -3,14 +3,11 @@
 #include "app/FrontEnd.h"
 #include "app/GameAssets.h"
 #include "app/LoadingController.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(LoadManager);
 
 namespace {
 void ShowLoading(bool show) {
@@ -95,7 +92,7 @@ engine::Routine LoadManager::LoadGameRoutine() {
         if (auto* gameAssets = engine::GameObject::FindComponent<GameAssets>("GameAssets")) co_await gameAssets->LoadAssets();
     }
     co_await scenes.LoadSceneAdditiveAsync("Game");
-    if (engine::GameObject* camera = engine::GameObject::Find("Main Camera")) camera->SendMessage("ResetCamera");
+    GameSceneLoaded.Raise(this);
     MainGameLoaded.Raise(this);
     GameStateManager::SetGameState(GAME_STATE::GAME);
     EndLoad();

@@ -15,6 +15,8 @@ public:
 
     bool isLoading = false;
     engine::Notification<> FELoaded;
+    // Raised when a game scene has loaded, before MainGameLoaded: its camera takes its first place.
+    engine::Notification<> GameSceneLoaded;
     engine::Notification<> MainGameLoaded;
 
     void LoadFE(GAME_STATE gameState);

@@ -1,13 +1,10 @@
 #include "app/LoadingController.h"
 
 #include "app/LoadingViewPresenter.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(LoadingController);
 
 void LoadingController::Read(const engine::Json& j, engine::LoadContext&) { engine::ReadField(j, "cycleTime", cycleTime); }
 

@@ -1,10 +1,7 @@
 #include "app/LoadingViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(LoadingViewPresenter);
 
 void LoadingViewPresenter::Read(const engine::Json& j, engine::LoadContext& ctx) {
     ScreenViewPresenter::Read(j, ctx);

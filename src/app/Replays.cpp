@@ -1,12 +1,13 @@
 #include "app/Replays.h"
 
+#include <algorithm>
+
 #include "app/GameAssets.h"
 #include "app/GameRecorder.h"
 #include "app/GameReplayer.h"
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -21,8 +22,6 @@
 #include "view/NumberFormat.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Replays);
 
 namespace {
 constexpr const char* kTitle = "Best game";
@@ -105,7 +104,34 @@ std::optional<GameRecord> Replays::BestGame(std::string& why) const {
     return GameRecord::Load(BestGamePath(), build::REPLAY_SALT, why);
 }
 
+void Replays::SetCatalogue(std::vector<std::string> balls, std::vector<std::string> tables) {
+    catalogueBalls_ = std::move(balls);
+    catalogueTables_ = std::move(tables);
+}
+
+namespace {
+bool Named(const std::vector<std::string>& names, const std::string& name) {
+    return name.empty() || std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A name as it may be shown: at most 40 characters, control characters as '?'.
+std::string Shown(const std::string& name) {
+    std::string out = name.substr(0, 40);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+}  // namespace
+
 bool Replays::CanPlay(const GameRecord& r, std::string& why) const {
+    if (!Named(catalogueBalls_, r.ball)) {
+        why = "its \"ball\" line names \"" + Shown(r.ball) + "\", which is not a ball of the game";
+        return false;
+    }
+    if (!Named(catalogueTables_, r.table)) {
+        why = "its \"table\" line names \"" + Shown(r.table) + "\", which is not a table of the game";
+        return false;
+    }
     if (r.version != build::VERSION) {
         why = "it was recorded by Pellark " + r.version + " and this is Pellark " + build::VERSION;
         return false;

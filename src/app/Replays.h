@@ -58,8 +58,12 @@ public:
     static std::filesystem::path BestGamePath();
     // The kept best game when there is one that reads back whole; `why` says what was wrong otherwise.
     std::optional<GameRecord> BestGame(std::string& why) const;
-    // What a record must match to be played here: this version and this table.
+    // What a record must match to be played here: this version, this table, and a ball and table
+    // theme of the catalogue (or none, which dresses the table as a choice that does not read does).
     bool CanPlay(const GameRecord& record, std::string& why) const;
+    // The catalogue's balls and table themes; the catalogue, which sits above this layer, names them
+    // when it is built.
+    static void SetCatalogue(std::vector<std::string> balls, std::vector<std::string> tables);
     // Starts loading the table to play `record`; false with the reason when it cannot be played.
     bool Watch(GameRecord record, std::string& why);
     // The same for the kept best game; a refusal is shown to the player.
@@ -80,6 +84,7 @@ private:
     void EndReplay(const Result& result);
     void LeaveTable();
 
+    static inline std::vector<std::string> catalogueBalls_, catalogueTables_;
     std::unique_ptr<GameRecorder> recorder_;
     std::unique_ptr<GameReplayer> replayer_;
     bool keptThisGame_ = false;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "persist/SaveLoadManager.h"
 
 namespace pellark {
 
-ENGINE_REGISTER_COMPONENT(ScoreManager);
+StatVO& ScoreManager::Totals() {
+    if (SaveLoadManager* save = SaveLoadManager::instance()) return save->gameData.stats;
+    // No world to hold a save manager (a tool, a test of a rule): the totals have nowhere else to be.
+    static StatVO unsaved;
+    return unsaved;
+}
 
 void ScoreManager::Awake() {
     instance = this;
@@ -39,9 +43,8 @@ int ScoreManager::SaturatingAdd(int a, long long b) {
 void ScoreManager::AddScore(int score) {
     if (score <= 0) return;
     myScore = SaturatingAdd(myScore, static_cast<long long>(score) * myMultiplier);
-    if (!highScoreHeld && myHighScore < myScore) myHighScore = myScore;
-    // The table's scoreboard sits above the score keeper, so it is told by message.
-    if (engine::GameObject* board = engine::GameObject::Find("Scoreboard")) board->SendMessage("SetScore");
+    if (!highScoreHeld && GetHighScore() < myScore) SetHighScore(myScore);
+    ScoreChanged.Raise(instance);
 }
 
 }  // namespace pellark

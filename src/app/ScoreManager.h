@@ -1,32 +1,37 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Notification.h"
+#include "persist/StatVO.h"
 
 namespace pellark {
 
 // Keeper of the running numbers on "GameEngine": this game's score, multiplier and bonus tickets, and
-// the player's ticket balance, games played and high score. The numbers are application-wide. Every
-// addition stops at the limits of an int instead of wrapping round: a balance at the top stays there.
+// the player's ticket balance, games played and high score. The player's totals are the save record's
+// own: these accessors read and write it, so there is no copy to fall behind. Every addition stops at
+// the limits of an int instead of wrapping round: a balance at the top stays there.
 class ScoreManager : public engine::Component {
 public:
     static inline ScoreManager* instance = nullptr;
+    // Raised whenever the running score has grown, for the table's scoreboard.
+    static inline engine::Notification<> ScoreChanged;
 
     static void AddScore(int score);
     static int GetScore() { return myScore; }
     static void ResetScore();
-    static int GetTickets() { return myTotalTickets; }
-    static void SetTickets(int num) { myTotalTickets = num; }
-    static void AddTickets(int num) { myTotalTickets = SaturatingAdd(myTotalTickets, num); }
-    static int GetHighScore() { return myHighScore; }
-    static void SetHighScore(int score) { myHighScore = score; }
+    static int GetTickets() { return Totals().tickets; }
+    static void SetTickets(int num) { Totals().tickets = num; }
+    static void AddTickets(int num) { Totals().tickets = SaturatingAdd(Totals().tickets, num); }
+    static int GetHighScore() { return Totals().highscore; }
+    static void SetHighScore(int score) { Totals().highscore = score; }
     // While held (a replay runs) the score no longer raises the high score.
     static void HoldHighScore(bool held) { highScoreHeld = held; }
     static void AddCurrentGameTickets(int numTickets) { myTickets = SaturatingAdd(myTickets, numTickets); }
     static int GetCurrentGameTickets() { return myTickets; }
+    static void SetCurrentGameTickets(int numTickets) { myTickets = numTickets; }
     static void SetFinalTickets(int numTickets) { myFinalTickets = numTickets; }
     static int GetFinalGameTickets() { return myFinalTickets; }
-    static int GetGamesPlayed() { return myGamesPlayed; }
-    static void SetGamesPlayed(int games) { myGamesPlayed = games; }
-    static void AddGamesPlayed() { SetGamesPlayed(SaturatingAdd(GetGamesPlayed(), 1)); }
+    static int GetGamesPlayed() { return Totals().gamesplayed; }
+    static void SetGamesPlayed(int games) { Totals().gamesplayed = games; }
     static void AddMultiplier();
     static int GetMultiplier() { return myMultiplier; }
 
@@ -37,13 +42,12 @@ public:
     void OnDestroy() override;
 
 private:
+    static StatVO& Totals();
+
     static inline int myScore = 0;
     static inline int myTickets = 0;
     static inline int myFinalTickets = 0;
     static inline int myMultiplier = 1;
-    static inline int myGamesPlayed = 0;
-    static inline int myTotalTickets = 0;
-    static inline int myHighScore = 0;
     static inline bool highScoreHeld = false;
 };
 

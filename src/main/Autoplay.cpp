@@ -1,20 +1,25 @@
 #include "main/Autoplay.h"
 
+#include "play/LaneHint.h"
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
+#include <optional>
 #include <cstdio>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/window/Window.h"
 #include "main/AutoplayJobs.h"
 #include "main/DesktopLoop.h"
 #include "main/GameSession.h"
@@ -23,6 +28,10 @@
 #include "play/BallManager.h"
 #include "play/BonusManager.h"
 #include "play/Hole.h"
+#include "play/LaneHint.h"
+#include "play/MainGame.h"
+#include "play/TestKeyThrows.h"
+#include "play/ThrowGesture.h"
 #include "prizes/GPController.h"
 #include "ui/GameOverController.h"
 
@@ -37,6 +46,51 @@ constexpr int kStartupFrames = 600;
 constexpr float kGameRealSecondsLimit = 600.0f;
 
 
+
+// On the phones the test keys do nothing, so the throw a key would make is swiped on the touch screen
+// instead, as a finger would: touching down where the gesture readies that start, and lifting after a
+// flick whose sideways travel and strength the gesture turns back into that throw (the aim assist may
+// nudge it, as it nudges a player's). Both the start and the sideways travel are linear in the screen
+// position; the strength grows with the flick's length, which is searched for. Empty when no flick of
+// this screen reaches the strength.
+std::deque<engine::Touch> SwipeFor(const MainGame& game, const SwipeThrow& want) {
+    const ThrowGesture gesture = game.Gesture();
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float y = h * 0.1f;
+    const float left = gesture.Aim({0, y}), right = gesture.Aim({w, y});
+    if (left == right) return {};
+    const engine::Vec2 begin{(want.start - left) / (right - left) * w, y};
+    auto make = [&](engine::Vec2 travel, int frames) {
+        float seconds = static_cast<float>(frames) * GameSession::kFrameTime * engine::Time::timeScale();
+        return gesture.Throw(gesture.Measure({begin, begin + travel, seconds}), want.start);
+    };
+    const std::optional<SwipeThrow> probe = make({w * 0.1f, h * 0.3f}, 6);
+    if (!probe || probe->sideways == 0) return {};
+    const float dx = want.sideways / probe->sideways * w * 0.1f;
+    // The quickest flicks are the strongest: the slowest that still reaches the strength is taken.
+    for (int frames = 12; frames >= 1; --frames) {
+        const float top = h * 0.85f;
+        std::optional<SwipeThrow> full = make({dx, top}, frames);
+        if (!full || full->strength < want.strength) continue;
+        float lo = 0, hi = top;
+        for (int i = 0; i < 40; ++i) {
+            float mid = (lo + hi) / 2;
+            std::optional<SwipeThrow> t = make({dx, mid}, frames);
+            (t && t->strength >= want.strength ? hi : lo) = mid;
+        }
+        const engine::Vec2 end = begin + engine::Vec2{dx, hi};
+        std::deque<engine::Touch> touches;
+        engine::Vec2 last = begin;
+        for (int i = 0; i <= frames; ++i) {
+            engine::Vec2 at = begin + (end - begin) * (static_cast<float>(i) / static_cast<float>(frames));
+            auto phase = i == 0 ? engine::TouchPhase::Began : i == frames ? engine::TouchPhase::Ended : engine::TouchPhase::Moved;
+            touches.push_back({0, phase, at, at - last});
+            last = at;
+        }
+        return touches;
+    }
+    return {};
+}
 
 // What the finished game scene tells about its game.
 void ReadEnd(BallManager& rack, GameResult& result) {
@@ -62,6 +116,35 @@ void PushKey(SDL_Keycode key, bool down) {
     SDL_PushEvent(&e);
 }
 
+// A finger on the phones' paths, as the window's mouse makes it (the mouse is finger 0 there): the
+// touch's place in pixels from the bottom left becomes a place in the window's points.
+void PushFinger(DesktopLoop& loop, const engine::Touch& t) {
+    SDL_Window* window = loop.window().handle();
+    int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+    const float sx = drawW > 0 ? static_cast<float>(windowW) / static_cast<float>(drawW) : 1.0f;
+    const float sy = drawH > 0 ? static_cast<float>(windowH) / static_cast<float>(drawH) : 1.0f;
+    const int x = static_cast<int>(t.position.x * sx), y = static_cast<int>((static_cast<float>(drawH) - t.position.y) * sy);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = loop.window().id();
+    motion.motion.x = x;
+    motion.motion.y = y;
+    motion.motion.state = t.phase == engine::TouchPhase::Began ? 0 : SDL_BUTTON_LMASK;
+    SDL_PushEvent(&motion);
+    if (t.phase != engine::TouchPhase::Began && t.phase != engine::TouchPhase::Ended) return;
+    SDL_Event button{};
+    button.type = t.phase == engine::TouchPhase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.windowID = loop.window().id();
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = t.phase == engine::TouchPhase::Began ? SDL_PRESSED : SDL_RELEASED;
+    button.button.clicks = 1;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
+}
+
 // The desktop test keys as SDL sends them.
 constexpr SDL_Keycode kThrowSdlKeys[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_s, SDLK_x, SDLK_1, SDLK_2, SDLK_3};
 
@@ -85,6 +168,7 @@ int RunWindowedAutoplay(const Options& options) {
     enum class Phase { Menu, Playing, GameOver } phase = Phase::Menu;
     int played = 0;
     SDL_Keycode held = 0;
+    std::deque<engine::Touch> flick;
     double idleSince = 0, overAt = 0;
     // The player's choice of key is not the game's to draw: the game's stream stays the game's alone.
     engine::RandomStream keys(o.seed);
@@ -93,6 +177,12 @@ int RunWindowedAutoplay(const Options& options) {
         if (held) {
             PushKey(held, false);
             held = 0;
+        }
+        if (!flick.empty()) {
+            PushFinger(loop, flick.front());
+            flick.pop_front();
+            idleSince = now;
+            return false;
         }
         if (phase == Phase::Menu && LoadManager::instance && !LoadManager::instance->isLoading &&
             GameStateManager::GetGameState() == GAME_STATE::FE) {
@@ -113,8 +203,14 @@ int RunWindowedAutoplay(const Options& options) {
             if (rolling || !rack || rack->GetNumBallsLeft() == 0) {
                 idleSince = now;
             } else if (now - idleSince > kThrowPause) {
-                held = kThrowSdlKeys[keys.Range(0, static_cast<int>(std::size(kThrowSdlKeys)))];
-                PushKey(held, true);
+                const int k = keys.Range(0, static_cast<int>(std::size(kThrowSdlKeys)));
+                const MainGame* game = engine::GameObject::FindComponent<MainGame>("Game");
+                if (!engine::Application::IsMobile()) {
+                    held = kThrowSdlKeys[k];
+                    PushKey(held, true);
+                } else if (std::optional<SwipeThrow> t = TestKeyThrows::ThrowOf(kThrowKeys[k], keys); t && game) {
+                    flick = SwipeFor(*game, *t);
+                }
                 idleSince = now;
             }
         } else if (phase == Phase::GameOver && now - overAt > kGameOverPause) {
@@ -207,6 +303,7 @@ GameResult Autoplayer::PlayGame() {
     int scoreBefore = ScoreManager::GetScore();
     int totalAtThrow = rack->totalBalls;
     bool tapped = false;
+    std::deque<engine::Touch> swipe;
     double start = engine::Time::unscaledTime();
     while (!over && engine::Time::unscaledTime() - start < kGameRealSecondsLimit) {
         if (inPlay) {
@@ -231,9 +328,21 @@ GameResult Autoplayer::PlayGame() {
                 break;
             }
         }
-        if (!inPlay && !tapped && rack->GetNumBallsLeft() > 0) {
-            input_.TapKey(kThrowKeys[keys_.Range(0, static_cast<int>(std::size(kThrowKeys)))]);
-            tapped = true;
+        if (!inPlay && !tapped && swipe.empty() && rack->GetNumBallsLeft() > 0) {
+            engine::KeyCode key = kThrowKeys[keys_.Range(0, static_cast<int>(std::size(kThrowKeys)))];
+            if (!engine::Application::IsMobile()) {
+                input_.TapKey(key);
+                tapped = true;
+            } else if (const MainGame* game = engine::GameObject::FindComponent<MainGame>("Game")) {
+                // The random draws of a key's throw come from the player's stream, not the game's.
+                if (std::optional<SwipeThrow> t = TestKeyThrows::ThrowOf(key, keys_)) swipe = SwipeFor(*game, *t);
+                if (swipe.empty()) break;
+            }
+        }
+        if (!swipe.empty()) {
+            input_.AddTouch(swipe.front());
+            swipe.pop_front();
+            tapped = swipe.empty();
         }
         StepFrame();
         if (tapped) {
@@ -257,6 +366,7 @@ GameResult Autoplayer::PlayGame() {
 }
 
 int RunAutoplay(const Options& options) {
+    LaneHint::forPlayer = false;
     if (!options.headless) return RunWindowedAutoplay(options);
     return RunAutoplayJobs(options);
 }

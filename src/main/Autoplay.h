@@ -4,6 +4,7 @@
 
 #include "engine/core/RandomStream.h"
 #include "main/CommandLine.h"
+#include "play/LaneHint.h"
 
 namespace engine {
 class ScriptedInput;
@@ -53,7 +54,10 @@ public:
     // A ball still rolling this long after its throw, in game time, is stuck.
     static constexpr float kStuckSeconds = 15.0f;
 
-    Autoplayer(GameSession& session, engine::ScriptedInput& input) : session_(session), input_(input) {}
+    // The table's first-throw hint is for a player, not for these throws.
+    Autoplayer(GameSession& session, engine::ScriptedInput& input) : session_(session), input_(input) {
+        LaneHint::forPlayer = false;
+    }
 
     // Lets the start-up scene finish loading and puts the front end away.
     bool Start();

@@ -1,6 +1,7 @@
 #include "main/AutoplayJobs.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,29 @@ namespace pellark {
 namespace {
 // Frames left to the game services after the last game: their answers come a frame or more later.
 constexpr int kServiceFrames = 30;
+
+// Ctrl-C or a polite kill ends the run after the game under way, in the parent and in every worker,
+// so each removes its scratch folder on the way out.
+volatile sig_atomic_t g_stopped = 0;
+void Stop(int) { g_stopped = 1; }
+
+class StopOnSignals {
+public:
+    StopOnSignals() {
+        struct sigaction a {};
+        a.sa_handler = Stop;
+        sigemptyset(&a.sa_mask);
+        sigaction(SIGINT, &a, &int_);
+        sigaction(SIGTERM, &a, &term_);
+    }
+    ~StopOnSignals() {
+        sigaction(SIGINT, &int_, nullptr);
+        sigaction(SIGTERM, &term_, nullptr);
+    }
+
+private:
+    struct sigaction int_ {}, term_ {};
+};
 
 
 // A worker speaks to the parent in lines: "hole x z points" and "game N field...".
@@ -157,7 +181,7 @@ bool PlayShare(const Options& options, int first, int step,
             ok = false;
         }
         bool holesSent = false;
-        for (int g = first; ok && g <= o.autoplayGames; g += step) {
+        for (int g = first; ok && !g_stopped && g <= o.autoplayGames; g += step) {
             engine::Random::Seed(GameSeed(o.seed, g));
             session.world().RealignFixedSteps();
             // The table reads the totals from the save record when it loads: a worker's game starts as
@@ -180,7 +204,7 @@ bool PlayShare(const Options& options, int first, int step,
     }
     engine::Input::SetSource(nullptr);
     engine::WebRequest::SetOffline(false);
-    return ok;
+    return ok && !g_stopped;
 }
 
 int RunAutoplayJobs(const Options& options) {
@@ -194,6 +218,8 @@ int RunAutoplayJobs(const Options& options) {
         if (options.jobs > 1) engine::Log::Warning("autoplay", "--data-dir plays its games in one process, not ", options.jobs);
         jobs = 1;
     }
+    g_stopped = 0;
+    StopOnSignals stopOnSignals;
     RunRecord run;
     auto wallStart = std::chrono::steady_clock::now();
     Progress progress(games);
@@ -297,6 +323,12 @@ int RunAutoplayJobs(const Options& options) {
             }))
             unique.push_back(h);
     run.holes = unique;
+    // A worker killed outright leaves its scratch folder behind.
+    ScratchDir::RemoveStale();
+    if (g_stopped) {
+        engine::Log::Error("autoplay", "stopped after ", run.games.size(), " of ", games, " games");
+        return 130;
+    }
 
     // A stuck or unfinished game ends the run there, as one process would have.
     int status = 0;

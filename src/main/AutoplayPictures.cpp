@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/TextRenderer.h"
 #include "main/AutoplayJobs.h"
 
@@ -68,8 +68,9 @@ public:
         SDL_FreeSurface(t);
     }
     bool Save(const std::string& path) {
-        if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-        engine::Log::Error("autoplay", "cannot write ", path, ": ", IMG_GetError());
+        std::string why;
+        if (engine::PngFile::Save(surface_, path, why)) return true;
+        engine::Log::Error("autoplay", "cannot write ", path, ": ", why);
         return false;
     }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Application.h"
+
 namespace pellark {
 namespace {
 // An argument as it may be shown in a one-line message: control characters written as \xNN.
@@ -38,6 +40,11 @@ bool PrepareDataFolder(const Options& options, std::string& error) {
     const std::string& dir = options.dataDir;
     std::filesystem::path path(dir);
     std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec) && !std::filesystem::exists(path, ec)) {
+        error = "--data-dir: " + Shown(dir) + " is a link to " + Shown(std::filesystem::read_symlink(path, ec).string()) +
+                ", which does not exist";
+        return false;
+    }
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
         error = "--data-dir: " + Shown(dir) + " is not a folder";
         return false;
@@ -70,6 +77,8 @@ std::string UsageText() {
            "  --ui-demo             show the UI toolkit's demo panel\n"
            "  --table               developer flag: start straight at the table (with a window)\n"
            "  --size WxH            window or screen size in pixels (default 640x960)\n"
+           "  --scene-pixels N      draw the 3D scene with at most N pixels, stretched over the window\n"
+           "                        (default 648000, 540x1200; 0 draws it at the window's size)\n"
            "  --platform NAME       developer flag: behave as android, ios, windows, macos or linux\n"
            "  --server URL          developer flag: fetch settings and the time stamp from URL\n"
            "  --cloud-dir DIR       keep the saved-game slot in DIR (default: cloud/ in the data folder)\n"
@@ -97,12 +106,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         else if (a == "--ui-demo") o.uiDemo = true;
         else if (a == "--table") o.table = true;
         else if (a == "--records") o.records = true;
-        else if (a == "--frames" || a == "--autoplay" || a == "--seed" || a == "--jobs") {
+        else if (a == "--frames" || a == "--autoplay" || a == "--seed" || a == "--jobs" ||
+                 a == "--scene-pixels") {
             const char* v = value("a number");
             if (!v) return std::nullopt;
             bool ok = a == "--frames"     ? ParseNumber(v, o.frames) && o.frames >= 0
                       : a == "--autoplay" ? ParseNumber(v, o.autoplayGames) && o.autoplayGames >= 0
                       : a == "--jobs"     ? ParseNumber(v, o.jobs) && o.jobs >= 1 && o.jobs <= 1024
+                      : a == "--scene-pixels" ? ParseNumber(v, o.scenePixels) && o.scenePixels >= 0
                                           : ParseNumber(v, o.seed);
             if (!ok) {
                 error = Shown(a) + ": not a valid number: " + Shown(v);
@@ -124,6 +135,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
              : a == "--platform"   ? o.platform
              : a == "--server"     ? o.server
                                    : o.cloudDir) = v;
+            bool known = false;
+            if (a == "--platform") engine::Application::ParsePlatform(o.platform, &known);
+            if (a == "--platform" && !known) {
+                error = "--platform: no platform " + Shown(v) + "; it is one of android, ios, windows, macos, linux";
+                return std::nullopt;
+            }
         } else if (a == "--size") {
             const char* v = value("WxH");
             if (!v) return std::nullopt;

@@ -25,6 +25,7 @@ struct Options {
     std::string histogram;     // autoplay: write the score distribution as a PNG here
     std::string replay;        // play the game record in this file
     int width = 640, height = 960;
+    long scenePixels = -1;     // the most pixels the 3D scene is drawn with; -1 = the renderer's default, 0 = no cap
 };
 
 // Parses argv; on a bad argument returns nothing and sets `error` to one line. Touches no file.

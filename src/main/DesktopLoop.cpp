@@ -53,6 +53,7 @@ bool DesktopLoop::Start(std::string& error) {
         error = session_->dataFolderError();
         return false;
     }
+    if (options_.scenePixels >= 0) renderer().SetSceneMaxPixels(options_.scenePixels);
     if (!renderer().StartGpu(error)) {
         error = "the renderer cannot start: " + error;
         return false;

@@ -19,6 +19,11 @@ DesktopServices::DesktopServices(const std::string& platformName) {
     const RuntimePlatform p = platformName.empty() ? RuntimePlatform::LinuxPlayer
                                                    : engine::Application::ParsePlatform(platformName);
     platform::UrlOpener::Install(std::make_unique<platform::SdlUrlOpener>());
+    if (p == RuntimePlatform::IPhonePlayer) {
+        // iOS asks its native part only for dialogs (the reward, the alerts), drawn as Android's are.
+        platform::NativeSide::Install(std::make_unique<platform::InGameNativeSide>(platform::InGameNativeSide::Style::Android));
+        return;
+    }
     if (p != RuntimePlatform::LinuxPlayer && p != RuntimePlatform::Android) return;
 
     const bool linux = p == RuntimePlatform::LinuxPlayer;

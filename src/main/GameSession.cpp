@@ -1,6 +1,5 @@
 #include "main/GameSession.h"
 
-#include <SDL.h>
 #include <sys/stat.h>
 
 #include "engine/core/Application.h"
@@ -9,30 +8,37 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
+#include "main/ComponentTypes.h"
+#include "main/DataFolder.h"
 #include "persist/SaveFile.h"
 #include "persist/SaveLoadManager.h"
 #include "pellark/AssetPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/NativeMessagePump.h"
 #include "platform/NativeMessageQueue.h"
 
 namespace pellark {
-
-std::filesystem::path GameSession::DefaultDataDir() {
-    char* p = SDL_GetPrefPath(nullptr, "pellark");
-    if (!p) return std::filesystem::current_path() / "pellark-data";
-    std::filesystem::path dir(p);
-    SDL_free(p);
-    return dir;
-}
+namespace {
+// No save takes this long to write.
+constexpr std::chrono::minutes kStaleInSharedFolder{10};
+}  // namespace
 
 GameSession::GameSession(const Options& o) {
-    dataDir_ = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
+    std::optional<std::filesystem::path> dir =
+        o.dataDir.empty() ? DataFolder::Default(dataFolderError_) : std::filesystem::path(o.dataDir);
+    dataDir_ = dir.value_or(std::filesystem::path());
     // Every file the game makes (save, preferences, records, logs of its services) is the player's own.
     ::umask(077);
-    bool owned = lock_.Acquire(dataDir_);
-    if (!owned) engine::Log::Error("pellark", lock_.error());
+    bool owned = dir && lock_.Acquire(dataDir_);
+    if (!owned) engine::Log::Error("pellark", dataFolderError());
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetCloudDataPath(o.cloudDir.empty() ? dataDir_ / "cloud" : std::filesystem::path(o.cloudDir));
+    // What writers killed mid-write left: everything in the data folder, which is this game's alone;
+    // in the cloud folder, which other computers may be writing at this moment, only what is old.
+    if (owned) {
+        platform::AtomicFile::RemoveStale(dataDir_);
+        platform::AtomicFile::RemoveStale(engine::Application::cloudDataPath(), kStaleInSharedFolder);
+    }
     engine::Application::SetServerOverride(o.server);
     engine::Application::ResetQuit();
     if (!o.platform.empty()) engine::Application::SetPlatform(engine::Application::ParsePlatform(o.platform));
@@ -42,6 +48,7 @@ GameSession::GameSession(const Options& o) {
     engine::Resources::Clear();
     if (owned && !engine::Prefs::Open(dataDir_ / "prefs.sqlite"))
         engine::Log::Error("prefs", "preferences could not be opened in ", dataDir_.string(), "; they will not be kept");
+    RegisterComponentTypes();
     world_ = std::make_unique<engine::World>();
     // Messages from the native side reach the game between frames; none from an earlier run may linger.
     platform::NativeMessageQueue::Main().Clear();

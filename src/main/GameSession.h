@@ -27,7 +27,7 @@ public:
     bool Boot();
     // False when another game was already using the data folder; dataFolderError() says so in one line.
     bool ownsDataFolder() const { return lock_.holds(); }
-    const std::string& dataFolderError() const { return lock_.error(); }
+    const std::string& dataFolderError() const { return dataFolderError_.empty() ? lock_.error() : dataFolderError_; }
     void StepFrame(float realDelta = kFrameTime);
     // False, logged with the file, when the latest progress could not be saved and is only in memory:
     // a run that ends so did not do its job.
@@ -38,12 +38,12 @@ public:
     engine::World& world() { return *world_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    static std::filesystem::path DefaultDataDir();
-
 private:
     std::filesystem::path dataDir_;
     // Held for the session's life; it lets go when the process ends, however.
     platform::DataFolderLock lock_;
+    // Why no data folder could be found, when none was.
+    std::string dataFolderError_;
     std::unique_ptr<engine::World> world_;
 };
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "main/GameSession.h"
+#include "engine/core/Log.h"
+#include "main/DataFolder.h"
 #include "online/AchievementReports.h"
 #include "platform/LocalRecords.h"
 #include "platform/RecordsView.h"
@@ -29,8 +30,14 @@ std::string RecordsTable(const std::filesystem::path& dataDir) {
 }
 
 int PrintRecords(const std::string& dataDir) {
-    std::filesystem::path dir = dataDir.empty() ? GameSession::DefaultDataDir() : std::filesystem::path(dataDir);
-    std::fputs(RecordsTable(dir).c_str(), stdout);
+    std::string why;
+    std::optional<std::filesystem::path> dir =
+        dataDir.empty() ? DataFolder::Default(why) : std::filesystem::path(dataDir);
+    if (!dir) {
+        engine::Log::Error("pellark", why);
+        return 1;
+    }
+    std::fputs(RecordsTable(*dir).c_str(), stdout);
     return 0;
 }
 

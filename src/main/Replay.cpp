@@ -15,6 +15,9 @@
 
 namespace pellark {
 
+static_assert(DesktopLoop::kMaxFrameTime <= GameRecord::kMaxFrameTime && GameSession::kFrameTime <= GameRecord::kMaxFrameTime,
+              "every frame a game is told about fits in its record");
+
 namespace {
 // Long enough for the start-up scene and the front end to load.
 constexpr long kStartupFrames = 1200;
@@ -32,8 +35,9 @@ int Refused(const std::string& file, const std::string& why) {
 int RunHeadlessReplay(const Options& options, GameRecord record) {
     ScratchDir scratch;
     Options o = options;
-    // A check needs nothing of the player's; it runs on a folder of its own unless told otherwise.
-    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+    // A check needs nothing of the player's and must change nothing of it (not even the count of game
+    // starts): it runs on a folder of its own, whatever --data-dir says.
+    o.dataDir = scratch.path().string();
     engine::WebRequest::SetOffline(true);
     GameSession session(o);
     if (!session.Boot()) return 1;

@@ -1,7 +1,6 @@
 #include "online/AdInterstitial.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/web/WebRequest.h"
@@ -14,8 +13,6 @@
 #include "platform/NativeSide.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(AdInterstitial);
 
 using engine::Prefs;
 
@@ -150,12 +147,8 @@ engine::Routine AdInterstitial::GetMediationSettings() {
         keys.push_back(GetPriorityKey(static_cast<NETWORK>(i), location));
     }
     keys.push_back(FREE_TICKETS_VIDEO_REWARD_KEY);
-    auto rewardInRange = [](const std::string& key, int value) {
-        if (key != FREE_TICKETS_VIDEO_REWARD_KEY || (value >= MIN_VIDEO_REWARD && value <= MAX_VIDEO_REWARD)) return true;
-        engine::Log::Warning("ads", "Mediation document: \"", key, "\" = ", value, " is outside ", MIN_VIDEO_REWARD,
-                             "..", MAX_VIDEO_REWARD, "; the stored reward stays");
-        return false;
-    };
+    auto rewardInRange = OnlineDocument::InRange({{FREE_TICKETS_VIDEO_REWARD_KEY, MIN_VIDEO_REWARD, MAX_VIDEO_REWARD}},
+                                                 "ads", "Mediation document");
     if (!OnlineDocument::StoreIntegers(*doc, keys, "ads", "Mediation document", rewardInRange)) co_return;
     SetMasterMediation(location);
     engine::Log::Info("ads", "Mediation document applied");
@@ -223,9 +216,14 @@ void AdInterstitial::VideoReward() {
     --rewardsOwed_;
     lastIncentivizedVideo = now;
     TicketWallet* wallet = TicketWallet::current;
-    if (wallet) wallet->AddTickets(RewardAmount());
+    if (!wallet) {
+        engine::Log::Warning("ads", "A video's reward of ", RewardAmount(),
+                             " tickets is lost: nothing keeps the player's tickets now");
+        return;
+    }
+    wallet->AddTickets(RewardAmount());
     VideoRewarded.Raise(this);
-    if (wallet) wallet->SaveGameData();
+    wallet->SaveGameData();
 }
 
 }  // namespace pellark

@@ -1,30 +1,37 @@
 #include "online/Admob.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "online/AdInterstitial.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Admob);
 
 void Admob::Awake() {
     instance = this;
     if (!engine::Application::IsMobile()) return;
     platform::AdsService* ads = platform::AdsService::Current();
     if (!ads) return;
-    std::weak_ptr<Flags> flags = flags_;
-    ads->Initialize([flags] {
-        if (auto f = flags.lock()) f->initialized = true;
+    std::weak_ptr<std::atomic<bool>> initialized = initialized_;
+    ads->Initialize([initialized] {
+        if (auto i = initialized.lock()) *i = true;
     });
     ads->InitializeSecondary();
 }
 
 void Admob::OnDestroy() {
     rewardedAd.reset();
+    // Once an advert is gone it calls nothing more, so what it earned is known now.
+    for (Closed& c : closed_) c.ad.reset();
+    if (flags_->_handleUserEarnedReward || std::any_of(closed_.begin(), closed_.end(), [](const Closed& c) {
+            return c.flags->_handleUserEarnedReward.load();
+        }))
+        engine::Log::Warning("ads", "A rewarded video's reward is lost: the game closed before it was shown");
+    closed_.clear();
     if (instance == this) instance = nullptr;
 }
 
@@ -33,6 +40,7 @@ void Admob::RequestRewardedAd() {
     platform::AdsService* ads = platform::AdsService::Current();
     if (!ads) return;
     rewardedAd.reset();
+    flags_ = std::make_shared<Flags>();
     rewardedAd = ads->CreateRewardedAd(REWARDED_ADUNIT);
     if (!rewardedAd) return;
     std::weak_ptr<Flags> weak = flags_;
@@ -53,11 +61,12 @@ void Admob::RequestRewardedAd() {
 }
 
 void Admob::Update() {
-    Flags& f = *flags_;
-    if (f.initialized.exchange(false)) {
+    if (initialized_->exchange(false)) {
         _isInitialized = true;
         RequestRewardedAd();
     }
+    HandleLateRewards();
+    Flags& f = *flags_;
     if (f._handleRewardedAdFailedToLoad.exchange(false)) {
         ++_rewardedTries;
         if (_rewardedTries <= MAX_REWARDED_TRIES) RequestRewardedAd();
@@ -65,9 +74,26 @@ void Admob::Update() {
     f._handleRewardedAdOpening = false;
     if (f._handleRewardedAdClosed.exchange(false)) {
         if (f._handleUserEarnedReward.exchange(false)) VideoRewardPopup();
+        else closed_.push_back({std::move(rewardedAd), flags_, engine::Time::unscaledTime() + kLateRewardSeconds});
         _rewardedTries = 1;
         RequestRewardedAd();
         engine::AudioListener::SetPause(false);
+    }
+}
+
+void Admob::HandleLateRewards() {
+    const double now = engine::Time::unscaledTime();
+    for (auto it = closed_.begin(); it != closed_.end();) {
+        // An advert that has had its time is let go first: after that it can earn nothing more.
+        if (now >= it->until) it->ad.reset();
+        if (it->flags->_handleUserEarnedReward.exchange(false)) {
+            VideoRewardPopup();
+            it = closed_.erase(it);
+        } else if (!it->ad) {
+            it = closed_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "online/GameServiceHooks.h"
+#include "online/CloudSave.h"
 #include "online/NativeUtilities.h"
 #include "persist/SaveLoadManager.h"
 #include "platform/NativeMessage.h"
@@ -51,11 +51,8 @@ void GooglePlay::SignIn(bool silent) {
         }
         if (platform::PlayGamesClient* c = Client()) c->ShowPopupsAtTop();
         LoadFromCloud();
-        if (!silent) {
-            ShowWindow();
-            if (GameServiceHooks::submitGooglePlayLeaderboards) GameServiceHooks::submitGooglePlayLeaderboards();
-        }
-        if (GameServiceHooks::checkAchievementsPrizes) GameServiceHooks::checkAchievementsPrizes();
+        if (!silent) ShowWindow();
+        SignedIn.Raise(nullptr, SignedInArgs{!silent});
     });
 }
 
@@ -123,15 +120,34 @@ void GooglePlay::SaveToCloud() {
             saveWaiting_ = true;
             return;
         }
-        // The record as it stands when the slot is open, not when the save was asked for.
-        SaveLoadManager* save = SaveLoadManager::instance();
-        std::optional<std::string> data = save ? save->GetEncryptedData("") : std::nullopt;
-        if (!data) {
-            engine::Log::Warning("cloud", "the save record cannot be encrypted; the saved game \"", game.name,
-                                 "\" is left as it was");
-            return;
-        }
-        c->CommitSavedGame(game, *data, nullptr);
+        // Another device may have written the slot since this run read it: what it holds now is read
+        // first, and merged rather than written over when it is the newer record.
+        c->ReadSavedGame(game, [game](Status readStatus, const std::string& held) {
+            platform::PlayGamesClient* client = SignedInClient();
+            if (!client) return;
+            if (loadsUnderWay_ > 0) {
+                saveWaiting_ = true;
+                return;
+            }
+            if (readStatus != Status::Success) {
+                engine::Log::Warning("cloud", "the saved game \"", game.name,
+                                     "\" cannot be read before it is written; it is left as it was");
+                return;
+            }
+            if (CloudSave::HoldsNewer(held)) {
+                HandToMerge(held);
+                return;
+            }
+            // The record as it stands when the slot is open, not when the save was asked for.
+            SaveLoadManager* save = SaveLoadManager::instance();
+            std::optional<std::string> data = save ? save->GetEncryptedData("") : std::nullopt;
+            if (!data) {
+                engine::Log::Warning("cloud", "the save record cannot be encrypted; the saved game \"", game.name,
+                                     "\" is left as it was");
+                return;
+            }
+            client->CommitSavedGame(game, *data, nullptr);
+        });
     });
 }
 
@@ -151,14 +167,18 @@ void GooglePlay::LoadFromCloud() {
     });
 }
 
+void GooglePlay::HandToMerge(const std::string& text) {
+    engine::GameObject* handler = engine::GameObject::Find(platform::NativeMessage::NATIVE_HANDLER);
+    if (!handler || !handler->SendMessage("CloudLoad", text))
+        engine::Log::Warning("cloud", "no cloud merge is listening; the saved game \"", currentSaveName,
+                             "\" is left unread");
+}
+
 void GooglePlay::FinishLoad(const std::string* text) {
     if (loadsUnderWay_ > 0) --loadsUnderWay_;
     if (text) {
         slotRead_ = true;
-        engine::GameObject* handler = engine::GameObject::Find(platform::NativeMessage::NATIVE_HANDLER);
-        if (!handler || !handler->SendMessage("CloudLoad", *text))
-            engine::Log::Warning("cloud", "no cloud merge is listening; the saved game \"", currentSaveName,
-                                 "\" is left unread");
+        HandToMerge(*text);
     }
     // After a failed read the waiting save waits on: the next load or save tries the slot again.
     if (saveWaiting_ && loadsUnderWay_ == 0 && slotRead_) SaveToCloud();

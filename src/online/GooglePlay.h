@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Notification.h"
+
 namespace platform {
 class PlayGamesClient;
 }
@@ -14,6 +16,12 @@ namespace pellark {
 class GooglePlay {
 public:
     static inline std::string currentSaveName = "snapshot";
+
+    // The player signed in; `interactive` when the player asked to (not the silent sign-in at start).
+    struct SignedInArgs {
+        bool interactive = false;
+    };
+    static inline engine::Notification<SignedInArgs> SignedIn;
 
     static void Init();
     static void SignIn(bool silent);
@@ -42,6 +50,8 @@ public:
 private:
     static platform::PlayGamesClient* Client();
     static void FinishLoad(const std::string* text);
+    // Sends saved text of the slot to the cloud merge (the native handler's "CloudLoad").
+    static void HandToMerge(const std::string& text);
 
     static inline int loadsUnderWay_ = 0;
     static inline bool saveWaiting_ = false;

@@ -15,6 +15,10 @@ RuntimePlatform Platform() { return engine::Application::platform(); }
 void NativeUtilities::CallNative(const std::string& method, const std::vector<std::string>& args) {
     if (Platform() == RuntimePlatform::Android) AndroidNativeHelper::AndroidCall(method, args);
     else if (Platform() == RuntimePlatform::LinuxPlayer) platform::NativeSide::Active().Call(method, args);
+    // iOS has its one-button alerts (the reward's among them) and nothing else: no quit dialog, no windows.
+    else if (Platform() == RuntimePlatform::IPhonePlayer &&
+             (method == platform::NativeSide::SHOW_ALERT || method == platform::NativeSide::SHOW_ALERT_WITH_CALLBACK))
+        platform::NativeSide::Active().Call(method, args);
 }
 
 void NativeUtilities::ShowAlertDialog(const std::string& title, const std::string& body) {

@@ -5,7 +5,8 @@
 namespace pellark {
 
 // Native dialogs, links and the installed-app check. The dialogs are the Android native side's; on
-// Linux the game draws them itself (InGameNativeSide); elsewhere these calls do nothing.
+// Linux the game draws them itself (InGameNativeSide), and on iOS the same drawn one-button alerts
+// confirm a reward and tell the player what went wrong; elsewhere these calls do nothing.
 class NativeUtilities {
 public:
     static constexpr const char* FACEBOOK_PACKAGE = "com.facebook.katana";
@@ -27,7 +28,8 @@ public:
     // The hook of a native rating prompt; nothing is asked of the game.
     static void RateGame() {}
 
-    // A named call into the native side where there is one: Android's, or the one Linux draws.
+    // A named call into the native side where there is one: Android's, the one Linux draws, or iOS's
+    // drawn alerts.
     static void CallNative(const std::string& method, const std::vector<std::string>& args);
 };
 

@@ -70,6 +70,20 @@ bool OnlineDocument::StoreIntegers(const engine::Json& doc, const std::vector<st
     return true;
 }
 
+std::function<bool(const std::string&, int)> OnlineDocument::InRange(std::vector<Range> ranges, std::string area,
+                                                                     std::string document) {
+    return [ranges = std::move(ranges), area = std::move(area), document = std::move(document)](const std::string& key,
+                                                                                                int value) {
+        for (const Range& r : ranges) {
+            if (r.key != key || (value >= r.min && value <= r.max)) continue;
+            engine::Log::Warning(area, document, ": \"", key, "\" = ", value, " is outside ", r.min, "..", r.max,
+                                 "; the stored value stays");
+            return false;
+        }
+        return true;
+    };
+}
+
 std::string OnlineServer::SettingsBase() {
     const std::string& over = engine::Application::serverOverride();
     return over.empty() ? std::string(build::SETTINGS_URL) : over;

@@ -27,6 +27,15 @@ public:
     // `accept` refuses is left out and the stored entry kept. `document` names it in the log.
     static bool StoreIntegers(const engine::Json& doc, const std::vector<std::string>& keys, std::string_view area,
                               std::string_view document, const std::function<bool(const std::string&, int)>& accept = {});
+
+    struct Range {
+        std::string key;
+        int min = 0, max = 0;
+    };
+    // An `accept` for StoreIntegers that takes of each key in `ranges` only a value its reader can
+    // use, and says in the log which one it left out; keys not named are taken as they are.
+    static std::function<bool(const std::string&, int)> InRange(std::vector<Range> ranges, std::string area,
+                                                                 std::string document);
 };
 
 // Where the game finds the maker's server: the build's addresses, or the developer's --server.

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/DatedName.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "persist/SaveFile.h"
@@ -22,24 +22,11 @@ std::string Where(const std::filesystem::path& file) {
     return file.filename().string() + " in the folder " + file.parent_path().string();
 }
 
-std::string DateStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 }  // namespace
 
 std::filesystem::path DamagedSave::FreeName(const std::filesystem::path& folder, std::string_view stem,
-                                            std::string_view extension) {
-    std::string base = std::string(stem) + "-damaged-" + DateStamp();
-    std::filesystem::path candidate = folder / (base + std::string(extension));
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
-        candidate = folder / (base + "-" + std::to_string(n) + std::string(extension));
-    return candidate;
+                                            std::string_view extension, std::string_view why) {
+    return engine::DatedName(folder, stem, why, extension);
 }
 
 std::optional<std::filesystem::path> DamagedSave::MoveAside(const std::filesystem::path& file,
@@ -84,6 +71,20 @@ std::optional<std::filesystem::path> DamagedSave::KeepText(std::string_view text
     return copy;
 }
 
+std::optional<std::filesystem::path> DamagedSave::KeepReplaced(std::string_view encrypted) {
+    const std::filesystem::path file = SaveFile::WriteFolder() / SaveFile::FILE_NAME;
+    std::filesystem::path copy =
+        FreeName(file.parent_path(), file.stem().string(), file.extension().string(), "replaced");
+    std::string bytes = std::string(SaveFile::BYTE_ORDER_MARK) + std::string(encrypted);
+    if (!SaveFile::ReplaceFile(copy, bytes)) {
+        engine::Log::Error("save", "the record here could not be kept aside before the cloud copy replaced it");
+        return std::nullopt;
+    }
+    engine::Log::Warning("save", "the cloud copy has more games played and replaces the record here, which is "
+                                 "ahead of it in something; that record is kept as ", copy.string());
+    return copy;
+}
+
 void DamagedSave::TellUnreadable(const std::filesystem::path& copy) {
     platform::NativeSide::Active().ShowAlert(
         kTitle, "Your saved progress could not be read, so the game starts afresh. The file was kept as " +
@@ -94,6 +95,14 @@ void DamagedSave::TellDropped(std::string_view origin, const std::filesystem::pa
     platform::NativeSide::Active().ShowAlert(kTitle, "Saved progress from the " + std::string(origin) +
                                                          " could not be read; your progress here is unchanged. "
                                                          "It was kept as " + Where(copy) + ".");
+}
+
+void DamagedSave::TellReplaced(const std::filesystem::path& copy, const StatVO& replaced) {
+    platform::NativeSide::Active().ShowAlert(
+        kTitle, "Saved progress with more games played came from the cloud and replaced yours here. Your record (" +
+                    std::to_string(replaced.gamesplayed) + " games, " + std::to_string(replaced.tickets) +
+                    " tickets, high score " + std::to_string(replaced.highscore) + ") was kept as " + Where(copy) +
+                    ".");
 }
 
 void DamagedSave::TellNotSaved(const std::filesystem::path& file) {

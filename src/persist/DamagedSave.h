@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "persist/StatVO.h"
+
 namespace pellark {
 
 // What the player had is never lost to a file the game cannot read: such a file, or a copy of saved
@@ -20,18 +22,25 @@ public:
     static std::optional<std::filesystem::path> KeepText(std::string_view text, std::string_view origin,
                                                          std::string_view reason);
 
+    // Keeps the player's own record (encrypted save text), about to be replaced by a winning cloud copy
+    // it is ahead of in something, as "data-replaced-YYYYMMDD-HHMMSS.txt" beside the save file: a file
+    // that can be put back as the save. The copy's path, or none (logged).
+    static std::optional<std::filesystem::path> KeepReplaced(std::string_view encrypted);
+
     // Tells the player, in the game's own dialog, that saved progress could not be read and where the
     // copy is.
     static void TellUnreadable(const std::filesystem::path& copy);
     // Tells the player that saved progress from `origin` could not be read and was dropped, their own
     // progress being unchanged.
     static void TellDropped(std::string_view origin, const std::filesystem::path& copy);
+    // Tells the player that a record with more games played replaced theirs, which is kept as `copy`.
+    static void TellReplaced(const std::filesystem::path& copy, const StatVO& replaced);
     // Tells the player that progress could not be saved (a full disk, a folder that cannot be written).
     static void TellNotSaved(const std::filesystem::path& file);
 
-    // "<stem>-damaged-<date><ext>" in `folder`, free at the moment of the call.
+    // "<stem>-<why>-<date><ext>" in `folder`, free at the moment of the call.
     static std::filesystem::path FreeName(const std::filesystem::path& folder, std::string_view stem,
-                                          std::string_view extension);
+                                          std::string_view extension, std::string_view why = "damaged");
 };
 
 }  // namespace pellark

@@ -68,7 +68,62 @@ private:
     std::string_view rest_;
     bool ok_ = true;
 };
+bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
+
+// A bound as a person reads it.
+std::string Decimal(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// What is wrong with a run of frames, if anything.
+std::optional<std::string> RunOutOfBounds(const FrameRun& f) {
+    using R = GameRecord;
+    if (f.count < 1 || f.count > R::kMaxFrames) return "its count of frames is not 1 to " + std::to_string(R::kMaxFrames);
+    if (!Within(f.frameTime, 0, R::kMaxFrameTime)) return "its frame time is not 0 to " + Decimal(R::kMaxFrameTime) + " s";
+    if (!Within(f.startScale, 0, R::kMaxTimeScale) || !Within(f.timeScale, 0, R::kMaxTimeScale))
+        return "its game speed is not 0 to " + Decimal(R::kMaxTimeScale);
+    if (f.state < 0 || f.state > R::kMaxState) return "its game state " + std::to_string(f.state) + " is none a table plays in";
+    if (!Within(f.fixedDeltaTime, 0, R::kMaxFixedDeltaTime))
+        return "its physics step is not 0 to " + Decimal(R::kMaxFixedDeltaTime) + " s";
+    return std::nullopt;
+}
+
+std::optional<std::string> MoveOutOfBounds(const GameMove& m) {
+    for (float v : {m.start, m.sideways, m.strength, m.tilt, m.push.x, m.push.y, m.push.z})
+        if (!Within(v, -GameRecord::kMaxMoveValue, GameRecord::kMaxMoveValue))
+            return "a value of the move is beyond any a game makes (" + Decimal(v) + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> ClockOutOfBounds(const engine::FrameClock& c) {
+    using R = GameRecord;
+    if (!Within(c.smoothDelta, 0, R::kMaxFrameTime) || !Within(c.fixedAccumulator, 0, 1) ||
+        !Within(c.timeScale, 0, R::kMaxTimeScale) || !Within(c.fixedDeltaTime, 0, R::kMaxFixedDeltaTime))
+        return std::string("the clock is not one a game starts from");
+    return std::nullopt;
+}
+
+std::optional<std::string> ScoreOutOfBounds(int score) {
+    if (score < 0 || score > GameRecord::kMaxScore) return "the score " + std::to_string(score) + " is not one a game makes";
+    return std::nullopt;
+}
 }  // namespace
+
+std::optional<std::string> GameRecord::OutOfBounds() const {
+    if (auto why = ClockOutOfBounds(clock)) return why;
+    if (auto why = ScoreOutOfBounds(score)) return why;
+    long total = 0;
+    for (const FrameRun& f : frames) {
+        if (auto why = RunOutOfBounds(f)) return "a run of frames: " + *why;
+        if (f.count > kMaxFrames - total) return "it is longer than a game can be";
+        total += f.count;
+    }
+    for (const GameMove& m : moves)
+        if (auto why = MoveOutOfBounds(m)) return why;
+    return std::nullopt;
+}
 
 long GameRecord::FrameCount() const {
     long n = 0;
@@ -138,6 +193,7 @@ std::optional<GameRecord> GameRecord::Parse(std::string_view text, std::string_v
 
     GameRecord r;
     long lineNo = 0;
+    long frameTotal = 0;
     bool seen[6] = {};
     auto fail = [&](const std::string& what) {
         why = "line " + std::to_string(lineNo) + ": " + what;
@@ -171,8 +227,12 @@ std::optional<GameRecord> GameRecord::Parse(std::string_view text, std::string_v
             r.clock.fixedAccumulator = w.Number<double>();
             r.clock.timeScale = w.Number<float>();
             r.clock.fixedDeltaTime = w.Number<float>();
+            if (w.ok())
+                if (auto out = ClockOutOfBounds(r.clock)) return fail("\"clock\": " + *out);
         } else if (key == "score" && once(5)) {
             r.score = w.Number<int>();
+            if (w.ok())
+                if (auto out = ScoreOutOfBounds(r.score)) return fail("\"score\": " + *out);
         } else if (key == "run") {
             FrameRun f;
             f.count = w.Number<long>();
@@ -181,9 +241,14 @@ std::optional<GameRecord> GameRecord::Parse(std::string_view text, std::string_v
             f.state = w.Number<int>();
             f.timeScale = w.Number<float>();
             f.fixedDeltaTime = w.Number<float>();
-            if (w.ok() && (f.count < 1 || f.frameTime < 0 || f.frameTime > 1 || f.startScale < 0 || f.state < 0 ||
-                           f.state > 9 || f.timeScale < 0 || f.fixedDeltaTime < 0))
-                return fail("a run of frames out of range");
+            if (w.ok()) {
+                if (auto out = RunOutOfBounds(f)) return fail("\"run\" out of range: " + *out);
+                // Each count is within the bound, so the sum cannot overflow before it is caught.
+                if (f.count > kMaxFrames - frameTotal)
+                    return fail("\"run\" out of range: the game would be longer than " + std::to_string(kMaxFrames) +
+                                " frames");
+                frameTotal += f.count;
+            }
             r.frames.push_back(f);
         } else if (key == "aim" || key == "throw" || key == "push" || key == "tilt") {
             GameMove m;
@@ -208,6 +273,8 @@ std::optional<GameRecord> GameRecord::Parse(std::string_view text, std::string_v
             }
             if (w.ok() && (m.frame < 0 || (!r.moves.empty() && m.frame < r.moves.back().frame)))
                 return fail("a move out of order");
+            if (w.ok())
+                if (auto out = MoveOutOfBounds(m)) return fail("\"" + std::string(key) + "\" out of range: " + *out);
             r.moves.push_back(m);
         } else {
             return fail("unexpected \"" + std::string(key.substr(0, 40)) + "\"");
@@ -232,8 +299,12 @@ std::optional<GameRecord> GameRecord::Parse(std::string_view text, std::string_v
 }
 
 bool GameRecord::Save(const std::filesystem::path& file, std::string_view salt, std::string& why) const {
-    std::string text = Write(salt);
     // What could not be read back is not written.
+    if (std::optional<std::string> out = OutOfBounds()) {
+        why = "the record is not one a game makes: " + *out;
+        return false;
+    }
+    std::string text = Write(salt);
     if (text.size() > kMaxBytes) {
         why = "the record is larger than a game record can be";
         return false;

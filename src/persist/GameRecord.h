@@ -52,6 +52,15 @@ struct GameRecord {
     static constexpr const char* kHeader = "pellark game record 1";
     // Far beyond any game; a longer file is not read.
     static constexpr size_t kMaxBytes = 16u << 20;
+    // What a game can produce; a record outside these bounds is refused, as a made-up one could play
+    // for hours or drive the table with values no game has.
+    static constexpr long kMaxFrames = 720000;           // two hours at a hundred frames a second
+    static constexpr float kMaxFrameTime = 0.1f;         // the longest frame the game is told about, s
+    static constexpr float kMaxTimeScale = 1;            // game speed: 0 (stopped) to full speed
+    static constexpr float kMaxFixedDeltaTime = 0.01f;   // the physics step at full speed, s
+    static constexpr int kMaxState = 6;                  // the game states of a table: LOAD to GAME_OVER_REWARD
+    static constexpr int kMaxScore = 100000000;
+    static constexpr float kMaxMoveValue = 10000;        // far beyond any start, throw, push or tilt
 
     std::string version;
     std::string table;
@@ -65,6 +74,9 @@ struct GameRecord {
 
     long FrameCount() const;
     void AddFrame(const FrameRun& frame);
+
+    // The bounds above, for a record about to be kept; none when it is within them.
+    std::optional<std::string> OutOfBounds() const;
 
     std::string Write(std::string_view salt) const;
     // None, with the line and the reason in `why`, when the text is not a whole record or its seal

@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "platform/AtomicFile.h"
+#include "platform/LocalPlayGamesClient.h"
 #include "platform/NativeSide.h"
 
 namespace pellark {
 namespace {
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
+constexpr std::string_view BOM = SaveFile::BYTE_ORDER_MARK;
+// The cloud slot on this desktop must hold whatever the save file can.
+static_assert(SaveFile::MAX_BYTES <= platform::LocalPlayGamesClient::kMaxSlotBytes);
 
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
@@ -58,16 +61,6 @@ bool SaveFile::ReplaceFile(const std::filesystem::path& file, std::string_view b
     if (platform::AtomicFile::Replace(file, bytes, &why)) return true;
     engine::Log::Error("save", "cannot write ", file.string(), ": ", why);
     return false;
-}
-
-void SaveFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::string prefix = std::string(FILE_NAME) + platform::AtomicFile::TEMP_INFIX;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(platform::AtomicFile::TEMP_SUFFIX) && entry.is_regular_file(ec))
-            std::filesystem::remove(entry.path(), ec);
-    }
 }
 
 }  // namespace pellark

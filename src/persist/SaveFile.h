@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@ namespace pellark {
 class SaveFile {
 public:
     static constexpr const char* FILE_NAME = "data.txt";
+    // A save is a few kilobytes; the largest the reader takes, here and from the cloud slot. A record
+    // that would be written larger is not written, since it could not be read back.
+    static constexpr uintmax_t MAX_BYTES = 1 << 20;
+    // Every save file begins with it.
+    static constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     // A write goes through "data.txt.<random>.tmp" beside the file.
 
     // On Android the internal files folder when the file is there, else the persistent data folder;
@@ -29,9 +35,6 @@ public:
     // renames it over `file` and flushes the folder: afterwards `file` holds either its old or its new
     // content, never a mix. A failure is logged with the file and the reason.
     static bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
-    // Temporary files a killed writer left in `folder`. Only one game uses a data folder at a time, so
-    // at start-up every one of them is stale.
-    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace pellark

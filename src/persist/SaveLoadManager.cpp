@@ -7,6 +7,7 @@
 #include "persist/SaveCipher.h"
 #include "persist/SaveDocument.h"
 #include "persist/SaveFile.h"
+#include "platform/AtomicFile.h"
 
 namespace pellark {
 
@@ -23,7 +24,8 @@ void SaveLoadManager::OnDestroy() {
 }
 
 std::string SaveLoadManager::LoadData() {
-    SaveFile::RemoveStaleTemporaries(SaveFile::WriteFolder());
+    // Only one game uses its data folder at a time: at start-up every temporary file there is stale.
+    platform::AtomicFile::RemoveStale(SaveFile::WriteFolder());
     std::filesystem::path file = SaveFile::ReadPath();
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {
@@ -43,6 +45,11 @@ std::string SaveLoadManager::LoadData() {
 }
 
 bool SaveLoadManager::LoadFile(const std::filesystem::path& file, std::string& xml, std::string& problem) {
+    std::error_code ec;
+    if (uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > SaveFile::MAX_BYTES) {
+        problem = "is " + std::to_string(size) + " bytes, larger than a save can be";
+        return false;
+    }
     std::optional<std::string> stored = SaveFile::Read();
     if (!stored) {
         problem = "cannot be read";
@@ -81,8 +88,8 @@ bool SaveLoadManager::FillFromText(const std::string& xml) {
 std::optional<std::string> SaveLoadManager::SaveData(const std::string& xmlstring) {
     std::optional<std::string> encrypted = GetEncryptedData(xmlstring);
     if (!encrypted) {
-        engine::Log::Error("save", "the record could not be turned into a document; nothing was saved");
-        return std::nullopt;
+        engine::Log::Error("save", "the record could not be turned into a save; nothing was saved");
+        return Failed();
     }
     return Write(*encrypted);
 }
@@ -92,6 +99,11 @@ std::optional<std::string> SaveLoadManager::GetEncryptedData(const std::string& 
     if (!xml) return std::nullopt;
     std::string encrypted = Encrypt(*xml);
     if (encrypted.empty()) return std::nullopt;
+    if (encrypted.size() + SaveFile::BYTE_ORDER_MARK.size() > SaveFile::MAX_BYTES) {
+        engine::Log::Error("save", "the record would make a save of ", encrypted.size(),
+                           " bytes, larger than a save can be read back; it is not written");
+        return std::nullopt;
+    }
     return encrypted;
 }
 
@@ -115,13 +127,18 @@ std::optional<std::string> SaveLoadManager::Write(const std::string& data) {
         Saved.Raise(this);
         return data;
     }
+    return Failed();
+}
+
+std::nullopt_t SaveLoadManager::Failed() {
     // The record stays in memory and the next save writes it whole. The player hears of it at once
     // (a game they leave now would be lost), and once until a save works again.
-    if (++failedSaves_ == 1) DamagedSave::TellNotSaved(target);
+    if (++failedSaves_ == 1) DamagedSave::TellNotSaved(SaveFile::WriteFolder() / SaveFile::FILE_NAME);
     return std::nullopt;
 }
 
 std::string SaveLoadManager::WhyUnreadable(std::string_view data) {
+    if (data.size() > SaveFile::MAX_BYTES) return "is larger than a save can be";
     std::optional<std::string> plain = Decrypt(data);
     if (!plain) return "does not decrypt";
     std::optional<pugi::xml_document> doc = SaveDocument::Parse(*plain);

@@ -73,6 +73,8 @@ private:
     // Loads the file at `file`; false, with the reason, when it is not usable.
     bool LoadFile(const std::filesystem::path& file, std::string& xml, std::string& problem);
     std::optional<std::string> Write(const std::string& data);
+    // Counts a save that did not reach the file.
+    std::nullopt_t Failed();
 
     // A file that could not be set aside is never written over in this run.
     std::filesystem::path keep_;

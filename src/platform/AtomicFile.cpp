@@ -53,4 +53,19 @@ bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view byt
     return true;
 }
 
+void AtomicFile::RemoveStale(const std::filesystem::path& folder, std::chrono::seconds age) {
+    constexpr size_t kLetters = 6;
+    const std::string suffix = TEMP_SUFFIX;
+    const auto before = std::filesystem::file_time_type::clock::now() - age;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // "<file>.<six letters>.tmp", as Replace names them.
+        if (name.size() < 1 + 1 + kLetters + suffix.size() || !name.ends_with(suffix)) continue;
+        if (name[name.size() - suffix.size() - kLetters - 1] != TEMP_INFIX[0]) continue;
+        if (!entry.is_regular_file(ec) || entry.last_write_time(ec) > before) continue;
+        std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace platform

@@ -56,7 +56,10 @@ Json PanelData() {
              "#ffffffff", true),
         Node("CloseButton",
              Json::array({Rect({{"anchors", {1, 1}}, {"pivot", {1, 1}}, {"size", {90, 90}}, {"anchoredPosition", {-20, -20}}}),
-                          Json{{"type", "Image"}, {"color", "#5a6280ff"}}, Json{{"type", "Button"}}}),
+                          Json{{"type", "Image"}, {"color", "#5a6280ff"}, {"sprite", "UI/Classic/Textures/button"},
+                               {"sliced", true}, {"border", {26, 26, 26, 26}}},
+                          Json{{"type", "Button"}, {"pressedSprite", "UI/Classic/Textures/button_pressed"},
+                               {"pressedColor", {0.92, 0.92, 0.92, 1}}}}),
              Json::array({Text("Text", full, "X", 48, "#ffffffff", true)})),
     });
     return Json{{"name", "HouseVideo"},

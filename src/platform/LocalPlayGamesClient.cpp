@@ -100,6 +100,8 @@ void LocalPlayGamesClient::ReadSavedGame(const SavedGame& game, Read done) {
     std::optional<std::string> bytes;
     if (!std::filesystem::exists(file, ec)) {
         bytes = std::string();  // a slot never written holds nothing yet
+    } else if (!std::filesystem::is_regular_file(file, ec)) {
+        engine::Log::Warning("games", "the saved game ", file.string(), " is not a regular file; not read");
     } else if (std::filesystem::file_size(file, ec) > kMaxSlotBytes || ec) {
         engine::Log::Warning("games", "the saved game ", file.string(), " is far larger than a save; not read");
     } else {

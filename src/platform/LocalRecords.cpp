@@ -1,11 +1,17 @@
 #include "platform/LocalRecords.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/core/Application.h"
+#include "engine/core/DatedName.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/WalCheckpointer.h"
 #include "platform/NativeSide.h"
 
 namespace platform {
@@ -15,7 +21,19 @@ constexpr const char* kSchema =
     " PRIMARY KEY (leaderboard, value));"
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, unlocked TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL);";
-constexpr const char* kNow = "strftime('%Y-%m-%d %H:%M', 'now', 'localtime')";
+// A short wait for another program's hold, then the write is kept for later: the game never stalls.
+constexpr int kBusyWaitMs = 2;
+constexpr int kClosingWaitMs = 1000;
+constexpr std::chrono::milliseconds kRetryPause{250};
+
+std::string Now(const char* format) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
 
 struct Statement {
     sqlite3_stmt* s = nullptr;
@@ -51,11 +69,11 @@ OpenResult OpenChecked(const std::filesystem::path& file) {
     };
     if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK)
         return fail(db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN, db ? sqlite3_errmsg(db) : "cannot open");
-    sqlite3_busy_timeout(db, 2000);
-    // The journal is folded back every few pages and cut down after that, so on a nearly full disk it
-    // never holds the room the save needs.
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=16;"
-                         " PRAGMA journal_size_limit=65536;", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_busy_timeout(db, kBusyWaitMs);
+    // The journal is kept small (WalCheckpointer folds it back), so on a nearly full disk it never
+    // holds the room the save needs.
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=65536;",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
     sqlite3_stmt* check = nullptr;
     int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
@@ -70,27 +88,21 @@ OpenResult OpenChecked(const std::filesystem::path& file) {
     return r;
 }
 
-// "records-damaged-YYYYMMDD-HHMMSS.sqlite" beside `file`, with "-2", "-3", … when taken: an earlier copy
-// is never written over.
-std::filesystem::path DamagedName(const std::filesystem::path& file) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
-    const std::string base = (file.parent_path() / file.stem()).string() + "-damaged-" + date;
-    const std::string ext = file.extension().string();
-    std::filesystem::path name = base + ext;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name.string() + "-wal", ec); ++n)
-        name = base + "-" + std::to_string(n) + ext;
-    return name;
-}
 }  // namespace
+
+LocalRecords::LocalRecords() = default;
 
 LocalRecords::LocalRecords(std::filesystem::path file) : file_(std::move(file)) {}
 
 LocalRecords::~LocalRecords() {
+    if (!pending_.empty()) {
+        retryAt_ = {};
+        if (sqlite3* db = Db()) sqlite3_busy_timeout(db, kClosingWaitMs);
+        if (!Flush())
+            engine::Log::Error("records", pending_.size(), " records are lost: ", file_.string(),
+                               " could not be written before the game ended");
+    }
+    checkpointer_.reset();
     if (db_) sqlite3_close(db_);
 }
 
@@ -100,9 +112,16 @@ std::filesystem::path LocalRecords::file() const {
 
 sqlite3* LocalRecords::Db() {
     if (db_) return db_;
+    if (std::chrono::steady_clock::now() < retryAt_) return nullptr;
     if (file_.empty()) file_ = file();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
+    // The player's alone, whoever opens it first (--records runs without the game's file mode); SQLite
+    // gives its journals the mode of the book.
+    if (int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
     OpenResult opened = OpenChecked(file_);
     if (!opened.db && opened.damaged) {
         SetAside(opened.error);
@@ -110,6 +129,7 @@ sqlite3* LocalRecords::Db() {
     }
     db_ = opened.db;
     if (db_) {
+        checkpointer_ = std::make_unique<engine::WalCheckpointer>(db_, file_);
         unavailable_ = false;
     } else if (!unavailable_) {
         // Busy or full for now: the book stays as it is and is opened again on its next use.
@@ -117,11 +137,13 @@ sqlite3* LocalRecords::Db() {
         engine::Log::Warning("records", "cannot use ", file_.string(), " now (", opened.error,
                              "); it is left as it is and tried again later");
     }
+    if (!db_) retryAt_ = std::chrono::steady_clock::now() + kRetryPause;
     return db_;
 }
 
 void LocalRecords::SetAside(const std::string& error) {
-    const std::filesystem::path copy = DamagedName(file_);
+    const std::filesystem::path copy =
+        engine::DatedName(file_.parent_path(), file_.stem().string(), "damaged", file_.extension().string());
     std::error_code ec;
     std::filesystem::rename(file_, copy, ec);
     if (ec) {
@@ -141,39 +163,70 @@ void LocalRecords::SetAside(const std::string& error) {
                                                   copy.parent_path().string() + ".");
 }
 
-bool LocalRecords::Exec(const char* sql) {
-    sqlite3* db = Db();
-    char* err = nullptr;
-    if (db && sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-    engine::Log::Warning("records", "cannot write ", file_.string(), ": ", err ? err : "no database");
-    sqlite3_free(err);
-    return false;
+bool LocalRecords::Queue(Pending write) {
+    auto same = [&](const Pending& p) {
+        return p.kind == write.kind && (p.kind == Pending::Kind::SignedIn ||
+                                        (p.id == write.id && (p.kind == Pending::Kind::Unlock || p.value == write.value)));
+    };
+    auto it = std::find_if(pending_.begin(), pending_.end(), same);
+    if (it == pending_.end()) pending_.push_back(std::move(write));
+    else if (write.kind == Pending::Kind::SignedIn) *it = std::move(write);
+    Flush();
+    return true;
 }
 
-bool LocalRecords::Failed() {
-    engine::Log::Warning("records", "cannot write ", file_.string(), ": ", db_ ? sqlite3_errmsg(db_) : "no database");
+bool LocalRecords::Flush() {
+    if (pending_.empty()) return true;
+    if (std::chrono::steady_clock::now() < retryAt_) return false;
+    sqlite3* db = Db();
+    if (!db) return false;
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (size_t i = 0; rc == SQLITE_OK && i < pending_.size(); ++i) {
+        const Pending& p = pending_[i];
+        Statement st(db, p.kind == Pending::Kind::Score    ? "INSERT OR IGNORE INTO scores VALUES (?, ?, ?)"
+                         : p.kind == Pending::Kind::Unlock ? "INSERT OR IGNORE INTO achievements VALUES (?, ?)"
+                                                           : "INSERT OR REPLACE INTO settings VALUES ('signedIn', ?)");
+        if (!st) {
+            rc = sqlite3_errcode(db);
+            break;
+        }
+        if (p.kind == Pending::Kind::Score) {
+            sqlite3_bind_text(st.s, 1, p.id.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(st.s, 2, p.value);
+            sqlite3_bind_text(st.s, 3, p.date.c_str(), -1, SQLITE_TRANSIENT);
+        } else if (p.kind == Pending::Kind::Unlock) {
+            sqlite3_bind_text(st.s, 1, p.id.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st.s, 2, p.date.c_str(), -1, SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st.s, 1, p.value);
+        }
+        rc = sqlite3_step(st.s) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        pending_.clear();
+        held_ = false;
+        return true;
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Busy, or a full disk: the writes wait, however long, and are tried again after a pause.
+    if (!held_)
+        engine::Log::Warning("records", "cannot write ", file_.string(), " now (", sqlite3_errstr(rc),
+                             "); the records wait in memory and are written later");
+    held_ = true;
+    retryAt_ = std::chrono::steady_clock::now() + kRetryPause;
     return false;
 }
 
 bool LocalRecords::PostScore(const std::string& leaderboardId, int64_t value) {
-    Statement st(Db(), std::string("INSERT OR IGNORE INTO scores VALUES (?, ?, ") + kNow + ")");
-    if (!st) return Failed();
-    sqlite3_bind_text(st.s, 1, leaderboardId.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st.s, 2, value);
-    return sqlite3_step(st.s) == SQLITE_DONE || Failed();
+    return Queue({Pending::Kind::Score, leaderboardId, value, Now("%Y-%m-%d %H:%M")});
 }
 
 bool LocalRecords::Unlock(const std::string& achievementId) {
-    Statement st(Db(), std::string("INSERT OR IGNORE INTO achievements VALUES (?, ") + kNow + ")");
-    if (!st) return Failed();
-    sqlite3_bind_text(st.s, 1, achievementId.c_str(), -1, SQLITE_TRANSIENT);
-    return sqlite3_step(st.s) == SQLITE_DONE || Failed();
+    return Queue({Pending::Kind::Unlock, achievementId, 0, Now("%Y-%m-%d %H:%M")});
 }
 
-bool LocalRecords::SetSignedIn(bool signedIn) {
-    return Exec(signedIn ? "INSERT OR REPLACE INTO settings VALUES ('signedIn', 1)"
-                         : "INSERT OR REPLACE INTO settings VALUES ('signedIn', 0)");
-}
+bool LocalRecords::SetSignedIn(bool signedIn) { return Queue({Pending::Kind::SignedIn, {}, signedIn ? 1 : 0, {}}); }
 
 std::optional<int64_t> LocalRecords::Best(const std::string& leaderboardId) {
     std::vector<Entry> top = Top(leaderboardId, 1);
@@ -182,24 +235,38 @@ std::optional<int64_t> LocalRecords::Best(const std::string& leaderboardId) {
 }
 
 std::vector<LocalRecords::Entry> LocalRecords::Top(const std::string& leaderboardId, int count) {
+    Flush();
     std::vector<Entry> out;
     Statement st(Db(), "SELECT value, posted FROM scores WHERE leaderboard = ? ORDER BY value DESC LIMIT ?");
-    if (!st) return out;
-    sqlite3_bind_text(st.s, 1, leaderboardId.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(st.s, 2, count);
-    while (sqlite3_step(st.s) == SQLITE_ROW) out.push_back({sqlite3_column_int64(st.s, 0), Text(st.s, 1)});
+    if (st) {
+        sqlite3_bind_text(st.s, 1, leaderboardId.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st.s, 2, count);
+        while (sqlite3_step(st.s) == SQLITE_ROW) out.push_back({sqlite3_column_int64(st.s, 0), Text(st.s, 1)});
+    }
+    for (const Pending& p : pending_)
+        if (p.kind == Pending::Kind::Score && p.id == leaderboardId &&
+            std::none_of(out.begin(), out.end(), [&](const Entry& e) { return e.value == p.value; }))
+            out.push_back({p.value, p.date});
+    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });
+    if (out.size() > static_cast<size_t>(std::max(count, 0))) out.resize(static_cast<size_t>(std::max(count, 0)));
     return out;
 }
 
 std::map<std::string, std::string> LocalRecords::Unlocked() {
+    Flush();
     std::map<std::string, std::string> out;
     Statement st(Db(), "SELECT id, unlocked FROM achievements");
-    if (!st) return out;
-    while (sqlite3_step(st.s) == SQLITE_ROW) out[Text(st.s, 0)] = Text(st.s, 1);
+    if (st)
+        while (sqlite3_step(st.s) == SQLITE_ROW) out[Text(st.s, 0)] = Text(st.s, 1);
+    for (const Pending& p : pending_)
+        if (p.kind == Pending::Kind::Unlock) out.emplace(p.id, p.date);
     return out;
 }
 
 bool LocalRecords::SignedIn() {
+    Flush();
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+        if (it->kind == Pending::Kind::SignedIn) return it->value != 0;
     Statement st(Db(), "SELECT value FROM settings WHERE key = 'signedIn'");
     return st && sqlite3_step(st.s) == SQLITE_ROW && sqlite3_column_int(st.s, 0) != 0;
 }

@@ -5,7 +5,6 @@
 #include "app/GameFlow.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
@@ -21,8 +20,6 @@
 #include "play/Shadow.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Ball);
 
 using engine::Vec3;
 

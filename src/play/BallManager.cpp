@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GameAssets.h"
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -27,13 +27,9 @@
 
 namespace pellark {
 
-ENGINE_REGISTER_COMPONENT(BallManager);
-
 namespace {
 // The scoreboard shows the balls left with one digit.
 constexpr int kMaxBalls = 9;
-// Every score of 80 points is worth a ticket.
-constexpr float kTicketsPerPoint = 0.0125f;
 // Height of a ball's centre on the throwing line.
 constexpr float kThrowingLineY = 0.38f;
 
@@ -51,7 +47,7 @@ void BallManager::Awake() {
     if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine")) gameFlow = engineObj->GetComponent<GameFlow>();
     table = engine::GameObject::FindComponent<Table>("Table");
     mainGame = engine::GameObject::FindComponent<MainGame>("Game");
-    gameAssets = engine::GameObject::Find("GameAssets");
+    gameAssets = engine::GameObject::FindComponent<GameAssets>("GameAssets");
     cameraLogic = engine::GameObject::FindComponent<CameraLogic>("Main Camera");
     bonusManager = engine::GameObject::FindComponent<BonusManager>("BonusManager");
     maxPushForce = maxBallPushForce;
@@ -198,8 +194,6 @@ engine::Routine BallManager::RegisterScore() {
         if (Replays::Running()) Replays::instance->GameEnded(ScoreManager::GetScore());
         co_return;
     }
-    ScoreManager::AddCurrentGameTickets(
-        static_cast<int>(std::floor(static_cast<float>(ScoreManager::GetScore()) * kTicketsPerPoint)));
     std::optional<GamesPlayedReward> reward;
     if (GetNextReward) {
         reward = GetNextReward(ScoreManager::GetGamesPlayed());
@@ -207,12 +201,14 @@ engine::Routine BallManager::RegisterScore() {
         if (auto prize = PrizesManager::instance->GetNextReward(ScoreManager::GetGamesPlayed()))
             reward = GamesPlayedReward{prize->numTickets, prize->gamesPlayed};
     }
-    ScoreManager::AddGamesPlayed();
-    bool milestone = reward && ScoreManager::GetGamesPlayed() == reward->gamesPlayed;
-    if (milestone) ScoreManager::AddCurrentGameTickets(reward->numTickets);
-    int tickets = kTicketMultiplier * ScoreManager::GetCurrentGameTickets();
-    ScoreManager::AddTickets(tickets);
-    ScoreManager::SetFinalTickets(tickets);
+    const GameSettlement settled =
+        GameSettlement::Settle({ScoreManager::GetScore(), ScoreManager::GetCurrentGameTickets()},
+                               {ScoreManager::GetGamesPlayed(), ScoreManager::GetTickets()}, reward);
+    ScoreManager::SetCurrentGameTickets(settled.gameTickets);
+    ScoreManager::SetGamesPlayed(settled.gamesPlayed);
+    ScoreManager::SetTickets(settled.tickets);
+    ScoreManager::SetFinalTickets(settled.finalTickets);
+    const bool milestone = settled.milestone;
     // The save comes first: what the best game, the screens and the reports write after it cannot take
     // its room.
     if (gameFlow) gameFlow->SaveGameData();
@@ -221,9 +217,9 @@ engine::Routine BallManager::RegisterScore() {
     if (milestone) {
         if (table) table->PlayCheerSfx();
         engine::Time::SetTimeScale(0);
-        if (gameAssets) gameAssets->SendMessage("ShowRewardMenu");
+        if (gameAssets) gameAssets->ShowRewardMenu();
     } else if (gameAssets) {
-        gameAssets->SendMessage("GameOver");
+        gameAssets->GameOver();
     }
     SubmitGameCenterLeaderboards();
     SubmitGooglePlayLeaderboards();

@@ -6,12 +6,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
+#include "play/GameSettlement.h"
 
 namespace pellark {
 
 class Ball;
 class BonusManager;
 class CameraLogic;
+class GameAssets;
 class GameFlow;
 class MainGame;
 class Shadow;
@@ -19,18 +21,13 @@ class Table;
 
 // A games-played milestone as the end of a game needs it: the tickets it awards (0 for an item) and
 // the games-played count at which it is due.
-struct GamesPlayedReward {
-    int numTickets = 0;
-    int gamesPlayed = 0;
-};
-
 // The rack of balls of one game on "BallManager": builds the balls, readies and throws them, keeps the
 // spin input and the game speed (slow motion for the last ball), counts registered throws, and runs
 // the end of the game.
 class BallManager : public engine::Component {
 public:
     // A game's tickets count this many times at its end.
-    static constexpr int kTicketMultiplier = 4;
+    static constexpr int kTicketMultiplier = GameSettlement::kTicketMultiplier;
     // Raised each time a hole registers a throw, before it is counted; and at the very end of a game.
     static inline engine::Notification<> RegisteredScore;
     static inline engine::Notification<> GameOver;
@@ -60,7 +57,7 @@ public:
 
     Table* table = nullptr;
     MainGame* mainGame = nullptr;
-    engine::GameObject* gameAssets = nullptr;
+    GameAssets* gameAssets = nullptr;
     CameraLogic* cameraLogic = nullptr;
     BonusManager* bonusManager = nullptr;
     GameFlow* gameFlow = nullptr;

@@ -2,13 +2,10 @@
 
 #include "app/GameFlow.h"
 #include "engine/anim/Animation.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(BonusHud);
 
 void BonusHud::Read(const engine::Json& j, engine::LoadContext&) {
     engine::ReadField(j, "iPadPosX", iPadPosX);

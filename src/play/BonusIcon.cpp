@@ -1,12 +1,9 @@
 #include "play/BonusIcon.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(BonusIcon);
 
 namespace {
 engine::GameObject* Child(engine::Transform& root, const char* path) {

@@ -4,7 +4,6 @@
 #include "app/ScoreManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Tween.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -16,8 +15,6 @@
 #include "play/Table.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(BonusManager);
 
 using engine::Color;
 using engine::GameObject;

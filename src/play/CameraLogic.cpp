@@ -1,21 +1,20 @@
 #include "play/CameraLogic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
+#include "app/LoadManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/SmoothDamp.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(CameraLogic);
 
 namespace {
 void ReadPlacement(const engine::Json& j, const std::string& name, CameraPlacement& p) {
@@ -49,8 +48,12 @@ void CameraLogic::Awake() {
     target = nullptr;
     targetRotation = engine::Quat::Identity();
     RegisterMessage("ShakeEnd", [this](const std::string&) { ShakeEnd(); });
-    // The loader resets the camera after every table load without knowing the table's classes.
-    RegisterMessage("ResetCamera", [this](const std::string&) { Reset(); });
+    if (LoadManager::instance)
+        LoadManager::instance->GameSceneLoaded.Subscribe(this, 0, [this](const void*, const engine::EventArgs&) { Reset(); });
+}
+
+void CameraLogic::OnDestroy() {
+    if (LoadManager::instance) LoadManager::instance->GameSceneLoaded.Unsubscribe(this, 0);
 }
 
 void CameraLogic::Start() {
@@ -78,6 +81,11 @@ const CameraPlacement& CameraLogic::PlacementFor(float r) const {
     if (r >= 0.6f) return legacyClassic;
     if (r >= 0.56f) return hdClassic;
     return ultraClassic;
+}
+
+float CameraLogic::ReferenceHeightAt(float depth) const {
+    constexpr float kReferenceShape = 640.0f / 960.0f;
+    return 2 * depth * std::tan(PlacementFor(kReferenceShape).fov * engine::kDeg2Rad * 0.5f);
 }
 
 void CameraLogic::Update() {

@@ -52,8 +52,12 @@ public:
     engine::Camera* GetCamera() const { return myCamera; }
     // The placement for a screen of this width over height.
     const CameraPlacement& PlacementFor(float widthOverHeight) const;
+    // The world height the whole screen covers `depth` in front of the camera on the 640 × 960
+    // reference screen, the shape the throw's tuning was made on.
+    float ReferenceHeightAt(float depth) const;
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;

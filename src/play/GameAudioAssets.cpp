@@ -1,12 +1,9 @@
 #include "play/GameAudioAssets.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameAudioAssets);
 
 #define PELLARK_CLIP_FIELD(f) ClipField{#f, &GameAudioAssets::f}
 const GameAudioAssets::ClipField GameAudioAssets::kClipFields[] = {

@@ -4,7 +4,6 @@
 
 #include "app/GameStateManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -12,8 +11,6 @@
 #include "play/MainGame.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GamepadThrow);
 
 namespace {
 // The finger the pad's throws count as; no touch screen numbers a finger so high.

@@ -1,7 +1,6 @@
 #include "play/Hole.h"
 
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -13,8 +12,6 @@
 #include "play/ThrowFeedback.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Hole);
 
 namespace {
 template <typename T>

@@ -54,6 +54,10 @@ public:
     void Up(engine::Vec2 point, int finger, float time);
     // A finger still down is at `point` this frame.
     void Held(engine::Vec2 point, int finger);
+    // The finger came down on a button or a screen over the table: it is the screens' until it lifts,
+    // and none of it reaches the throw.
+    void Claim(int finger);
+    bool Claimed(int finger) const;
     void ThrowDirectly(float start, float sideways, float strength);
     void Tilt(float tilt) { controls_.Tilt(tilt); }
     bool TiltEnabled() const { return controls_.TiltEnabled(); }
@@ -76,6 +80,7 @@ private:
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::optional<Start> start_;
     std::optional<engine::Vec2> pointer_;
+    std::vector<int> claimed_;
     float keyboardRotation_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "play/Ball.h"
 #include "play/InputFeed.h"
 #include "play/PadGestures.h"
+#include "play/TableMoves.h"
 #include "play/ThrowGesture.h"
 #include "play/ThrowTuning.h"
 
@@ -32,7 +33,7 @@ class Table;
 // The game driver on "Game": dresses the table and the balls in the chosen theme and skin, keeps the
 // tilt and sensitivity settings, and carries out what the input feed asks as moves on the table
 // (readying, throwing, pushing back, tilting), which the game's record keeps and a replay makes again.
-class MainGame : public engine::Component, private ThrowControls {
+class MainGame : public engine::Component {
 public:
     std::shared_ptr<engine::Material> tableMaterial, tableBackboardMaterial, ballMaterial, wallMaterial, floorMaterial;
 
@@ -55,8 +56,8 @@ public:
 
     static bool IsTiltEnabled() { return isTiltEnabled; }
     void EnableTilt(bool enabled);
-    void SetSensitivityValue(float value) { sensitivityValue_ = value; }
-    float sensitivityValue() const { return sensitivityValue_; }
+    void SetSensitivityValue(float value) { moves_.SetSensitivity(value); }
+    float sensitivityValue() const { return moves_.sensitivity(); }
     BALL_TRAIL ShowBallTrail() const { return showBallTrail; }
     void CheckInGameAchievements();
     void ExitBackend();
@@ -69,26 +70,13 @@ public:
     void TouchEnd(engine::Vec2 inputPosition, int fingerId);
 
     // The throw gesture as this screen, this camera and the player's sensitivity shape it.
-    ThrowGesture Gesture() const;
+    ThrowGesture Gesture() const { return moves_.Gesture(); }
     const ThrowTuning& tuning() const { return tuning_; }
     // The throw the swipe under way would make, before the assist: what the aim hint shows.
-    std::optional<SwipeThrow> Preview() const;
+    std::optional<SwipeThrow> Preview() const { return moves_.Preview(input_); }
 
     // Carries out one move on the table.
-    void Apply(const GameMove& move);
-
-    // The texture resources of a theme and of a skin, as the preferences name them.
-    struct ThemeTextures {
-        const char* cabinet;
-        const char* backboard;
-        const char* wallTile;
-        const char* floorTile;
-        const char* wallLightMap;
-        const char* floorLightMap;
-        const char* props;
-    };
-    static const ThemeTextures& TableTheme(const std::string& tableTexture);
-    static const char* BallSkin(const std::string& ballTexture, BALL_TRAIL* trail = nullptr);
+    void Apply(const GameMove& move) { moves_.Apply(move); }
 
     void Awake() override;
     void Start() override;
@@ -97,29 +85,17 @@ public:
     void Read(const engine::Json& j, engine::LoadContext& ctx) override;
 
 private:
-    void Ready(engine::Vec2 point) override;
-    void Release(const Swipe& swipe) override;
-    void ThrowDirectly(float start, float sideways, float strength) override;
-    void Tilt(float tilt) override;
-    bool TiltEnabled() const override { return isTiltEnabled; }
-
     void DressTable();
     void DressBall();
-    // A move of the player now: the game's record hears of it, then the table takes it.
-    void Make(GameMove move);
-    void Aim(float start);
-    void Throw(float sideways, float strength);
     void ReplayMoves();
-    void ApplyTilt();
 
     ThrowTuning tuning_;
-    float sensitivityValue_ = 0.5f;
     // The chance in a gesture (the throw assist, the random test throws): a stream of its own, so a
     // replay, which makes the moves without the gestures, leaves the game's stream as it was.
     engine::RandomStream gestureRandom_;
-    InputFeed input_{*this};
+    TableMoves moves_{tuning_, gestureRandom_};
+    InputFeed input_{moves_};
     PadGestures* pad_ = nullptr;
-    float tilt_ = 0;
 };
 
 }  // namespace pellark

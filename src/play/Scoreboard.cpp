@@ -4,14 +4,11 @@
 
 #include "app/GameStateManager.h"
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/BallManager.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Scoreboard);
 
 namespace {
 engine::SpriteRenderer* Digit(engine::Transform& root, const char* path) {
@@ -24,7 +21,7 @@ void ShowDigit(engine::SpriteRenderer* sprite, int digit) {
 }  // namespace
 
 void Scoreboard::Awake() {
-    RegisterMessage("SetScore", [this](const std::string&) { SetScore(); });
+    ScoreManager::ScoreChanged.Subscribe(this, 0, [this](const void*, const engine::EventArgs&) { SetScore(); });
     if (engine::GameObject* obj = engine::GameObject::Find("BallManager")) ballManager = obj->GetComponent<BallManager>();
     ballsLeftOnes = Digit(transform(), "BallsLeft/OnesDigit");
     multiplierOnes = Digit(transform(), "Multiplier/OnesDigit");
@@ -41,6 +38,8 @@ void Scoreboard::Awake() {
     }
     StartRoutine(ShowBallsLeft());
 }
+
+void Scoreboard::OnDestroy() { ScoreManager::ScoreChanged.Unsubscribe(this, 0); }
 
 void Scoreboard::SetScore() {
     int s = ScoreManager::GetScore();

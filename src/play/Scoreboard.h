@@ -28,6 +28,7 @@ public:
     static int GetNthDigit(int x, int n);
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine ShowBallsLeft();

@@ -1,11 +1,8 @@
 #include "play/Shadow.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Shadow);
 
 void Shadow::Read(const engine::Json& j, engine::LoadContext&) { engine::ReadField(j, "myOffset", myOffset); }
 

@@ -4,15 +4,12 @@
 #include "app/GameStateManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "play/BonusManager.h"
 #include "play/GameAudioAssets.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(Table);
 
 using engine::GameObject;
 using engine::ParticleSystem;

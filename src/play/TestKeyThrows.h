@@ -1,6 +1,10 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/RandomStream.h"
+#include "engine/input/KeyCode.h"
 #include "play/InputFeed.h"
+#include "play/SwipeThrow.h"
 
 namespace pellark {
 
@@ -10,6 +14,10 @@ class TestKeyThrows : public InputSource {
 public:
     explicit TestKeyThrows(engine::RandomStream& dice) : dice_(dice) {}
     void Poll(InputFeed& feed) override;
+
+    // The throw a test key makes (its start, sideways travel and strength), drawing the random ones
+    // from `dice`; none for any other key.
+    static std::optional<SwipeThrow> ThrowOf(engine::KeyCode key, engine::RandomStream& dice);
 
 private:
     engine::RandomStream& dice_;

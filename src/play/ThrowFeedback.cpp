@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/GameStateManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,8 +13,6 @@
 #include "play/WorldLabel.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ThrowFeedback);
 
 namespace {
 // The readied ball sits this high on the throwing line.

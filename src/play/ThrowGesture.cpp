@@ -41,13 +41,13 @@ ThrowGesture::Ends ThrowGesture::Measure(const Swipe& swipe) const {
     return e;
 }
 
-// Wider screens measure a swipe longer, as their swipes are longer in world units too.
+// A swipe counts by the share of the screen's height it covers and by its time, whatever the shape:
+// each shape's camera shows the lane with its own field of view, so the same flick covers a different
+// world length on each, and the swipe scale brings it to the reference screen's.
 ThrowGesture::Ends ThrowGesture::Scaled(const Ends& swipe) const {
     Ends s = swipe;
-    if (screen_.guiScale > 1) {
-        s.begin = s.begin * screen_.guiScale;
-        s.end = s.end * screen_.guiScale;
-    }
+    s.begin = s.begin * screen_.swipeScale;
+    s.end = s.end * screen_.swipeScale;
     return s;
 }
 

@@ -9,11 +9,14 @@
 namespace pellark {
 
 // How the gesture sees the screen: the camera's mapping of a pixel at a depth in front of it to the
-// world, the depth at which a touch-down readies the ball, and the GUI scale (above 1 on tablets).
+// world, the depth at which a touch-down readies the ball, the GUI scale (above 1 on tablets, which
+// take the tablet limits), and the swipe scale: what turns this screen's world units at the swipe depth
+// into those the 640 × 960 reference screen gives the same share of its height.
 struct ScreenMapping {
     std::function<engine::Vec3(engine::Vec2 screen, float depth)> toWorld;
     float aimDepth = 0;
     float guiScale = 1;
+    float swipeScale = 1;
 };
 
 // The throw gesture's arithmetic, pure: from a swipe in screen pixels, its tuning, the player's

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "play/ScreenPress.h"
 
 namespace pellark {
 
@@ -14,9 +15,17 @@ constexpr float kBottomStrip = 120.0f;
 }  // namespace
 
 void TouchInput::Poll(InputFeed& feed) {
-    if (!engine::Application::IsMobile() || GameStateManager::GetGameState() != GAME_STATE::GAME) return;
+    if (!engine::Application::IsMobile()) return;
+    const bool onTable = GameStateManager::GetGameState() == GAME_STATE::GAME;
     float now = engine::Time::time();
     for (const engine::Touch& t : engine::Input::touches()) {
+        if (t.phase == engine::TouchPhase::Began && (!onTable || PressesTheScreens(t.position))) feed.Claim(t.fingerId);
+        const bool lifted = t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
+        if (lifted && feed.Claimed(t.fingerId)) {
+            feed.Up(t.position, t.fingerId, now);
+            continue;
+        }
+        if (!onTable) continue;
         if (t.phase == engine::TouchPhase::Ended) {
             feed.Up(t.position, t.fingerId, now);
             continue;
@@ -25,6 +34,7 @@ void TouchInput::Poll(InputFeed& feed) {
             feed.Down(t.position, t.fingerId, now);
         feed.Held(t.position, t.fingerId);
     }
+    if (!onTable) return;
     feed.Tilt(feed.TiltEnabled() ? engine::Input::acceleration().x : 0.0f);
 }
 

@@ -1,6 +1,5 @@
 #include "play/WorldLabel.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
@@ -9,8 +8,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(WorldLabel);
 
 void WorldLabel::Read(const engine::Json& j, engine::LoadContext&) {
     engine::ReadField(j, "anchor", anchor);

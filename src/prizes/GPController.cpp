@@ -7,7 +7,6 @@
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -17,8 +16,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GPController);
 
 namespace {
 void PlaySelect() {

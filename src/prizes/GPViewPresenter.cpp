@@ -1,10 +1,7 @@
 #include "prizes/GPViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GPViewPresenter);
 
 std::vector<WidgetSlot> GPViewPresenter::Widgets() {
     return {

@@ -2,7 +2,6 @@
 
 #include "app/GameFlow.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "online/AdInterstitial.h"
 #include "online/Analytics.h"
@@ -14,8 +13,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesController);
 
 namespace {
 void PlaySelect() {

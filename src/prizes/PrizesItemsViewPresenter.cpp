@@ -1,11 +1,8 @@
 #include "prizes/PrizesItemsViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UIParticleEffect.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesItemsViewPresenter);
 
 std::vector<WidgetSlot> PrizesItemsViewPresenter::Widgets() {
     return {

@@ -1,7 +1,6 @@
 #include "prizes/PrizesListCellController.h"
 
 #include "app/GameFlow.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "persist/PlayerPrefsManager.h"
@@ -10,8 +9,6 @@
 #include "view/NumberFormat.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesListCellController);
 
 namespace {
 void PlaySelect() {

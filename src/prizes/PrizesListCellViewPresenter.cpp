@@ -1,10 +1,7 @@
 #include "prizes/PrizesListCellViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesListCellViewPresenter);
 
 std::vector<WidgetSlot> PrizesListCellViewPresenter::Widgets() {
     return {

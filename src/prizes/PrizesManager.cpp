@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/ComponentRegistry.h"
+#include "app/Replays.h"
+#include "prizes/Catalogue.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesManager);
 
 namespace {
 const char* const FREE_TICKETS = "FreeTickets";
@@ -28,6 +27,7 @@ void PrizesManager::Awake() { instance = this; }
 
 void PrizesManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Replays::SetCatalogue({}, {});
 }
 
 void PrizesManager::Start() {
@@ -35,51 +35,24 @@ void PrizesManager::Start() {
     BuildTables();
     BuildPrizes();
     BuildRewards();
+    // A replay dresses its table only with what the catalogue holds.
+    auto names = [](const std::vector<PrizeInfo>& list) {
+        std::vector<std::string> out;
+        for (const PrizeInfo& p : list)
+            if (p.themeId != FREE_TICKETS) out.push_back(p.name);
+        return out;
+    };
+    Replays::SetCatalogue(names(_balls), names(_tables));
 }
 
 void PrizesManager::BuildBalls() {
-    _balls = {
-        {"Classic", "Common/Icons/ball_classic", "", 0, 0},
-        {FREE_TICKETS, "", FREE_TICKETS, 0, 0},
-        {"Bling", "Classic/Icons/Balls/ball_bling", "", 1575, 0},
-        {"EightBall", "Classic/Icons/Balls/ball_8ball", "", 650, 0},
-        {"Eyeball", "Classic/Icons/Common/ball_eyeball", "", 0, 5500},
-        {"GiantMarble", "Classic/Icons/Balls/ball_giantmarble", "", 425, 0},
-        {"MiniBowling", "Classic/Icons/Common/ball_bowling", "", 0, 3750},
-        {"PLSmiley", "Classic/Icons/Balls/ball_PLSmiley", "", 775, 0},
-        {"Plasma", "Classic/Icons/Balls/ball_plasma", "", 575, 0},
-        {"Rainbow", "Classic/Icons/Balls/ball_rainbow", "", 350, 0},
-        {"RedWhite", "Classic/Icons/Common/ball_redwhite", "", 0, 1},
-        {"Starfish", "Classic/Icons/Balls/ball_starfish", "", 100, 0},
-        {"Zebra", "Classic/Icons/Balls/ball_zebra", "", 225, 0},
-        {"ExclusiveDiamond", "Classic/Icons/Balls/ball_exclusive_diamond", "", 0, 0},
-        {"ExclusiveDiscoGold", "Classic/Icons/Balls/ball_exclusive_discogold", "", 0, 0},
-        {"ExclusiveShield", "Classic/Icons/Balls/ball_exclusive_shield", "", 0, 0},
-        {"PirateAnchor", "Classic/Icons/Balls/ball_pirate_anchor", "", 425, 0},
-        {"PirateCannonBall", "Classic/Icons/Balls/ball_pirate_cannonball", "", 250, 0},
-        {"PirateCoin", "Classic/Icons/Balls/ball_pirate_coin", "", 195, 0},
-        {"PirateCompass", "Classic/Icons/Balls/ball_pirate_compass", "", 750, 0},
-        {"PirateGem", "Classic/Icons/Balls/ball_pirate_gem", "", 950, 0},
-        {"PirateHook", "Classic/Icons/Balls/ball_pirate_hook", "", 225, 0},
-        {"PirateMermaid", "Classic/Icons/Balls/ball_pirate_mermaid", "", 550, 0},
-        {"PirateParrot", "Classic/Icons/Balls/ball_pirate_pirate", "", 825, 0},
-        {"PirateRuby", "Classic/Icons/Balls/ball_pirate_ruby", "", 625, 0},
-        {"PirateSeaweed", "Classic/Icons/Balls/ball_pirate_seaweed", "", 350, 0},
-        {"PirateShipwheel", "Classic/Icons/Balls/ball_pirate_shipswheel", "", 125, 0},
-        {"PirateSword", "Classic/Icons/Balls/ball_pirate_swords", "", 0, 0},
-        {"PirateTreasureMap", "Classic/Icons/Balls/ball_pirate_treasuremap", "", 1475, 0},
-        {"PiratePLSmiley", "Classic/Icons/Balls/ball_pirate_PLSmiley", "", 775, 0},
-    };
+    _balls.clear();
+    for (const Catalogue::Ball& b : Catalogue::Game().balls()) _balls.push_back(b.item);
 }
 
 void PrizesManager::BuildTables() {
-    _tables = {
-        {"Sports", "Classic/Icons/Tables/thumbnail_theme_sport", "", 0, 0},
-        {FREE_TICKETS, "", FREE_TICKETS, 0, 0},
-        {"Classic", "Classic/Icons/Tables/thumbnail_theme_classic", "", 4975, 0},
-        {"Quorvane", "Classic/Icons/Tables/thumbnail_theme_quorvane", "", 9925, 0},
-        {"Pirate", "Classic/Icons/Tables/thumbnail_theme_pirate", "", 0, 0},
-    };
+    _tables.clear();
+    for (const Catalogue::Table& t : Catalogue::Game().tables()) _tables.push_back(t.item);
 }
 
 void PrizesManager::BuildPrizes() {

@@ -1,14 +1,11 @@
 #include "prizes/PrizesOverlayController.h"
 
 #include "app/GameFlow.h"
-#include "engine/core/ComponentRegistry.h"
 #include "prizes/PrizesOverlayViewPresenter.h"
 #include "app/FrontEnd.h"
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesOverlayController);
 
 void PrizesOverlayController::Awake() { _fe = gameObject().GetComponentInParent<FrontEnd>(); }
 

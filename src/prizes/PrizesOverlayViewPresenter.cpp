@@ -1,10 +1,7 @@
 #include "prizes/PrizesOverlayViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesOverlayViewPresenter);
 
 std::vector<WidgetSlot> PrizesOverlayViewPresenter::Widgets() {
     return {

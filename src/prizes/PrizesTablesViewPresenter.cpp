@@ -1,9 +1,6 @@
 #include "prizes/PrizesTablesViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesTablesViewPresenter);
 
 }  // namespace pellark

@@ -1,11 +1,8 @@
 #include "prizes/PrizesViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UIParticleEffect.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PrizesViewPresenter);
 
 std::vector<WidgetSlot> PrizesViewPresenter::Widgets() {
     return {

@@ -1,7 +1,6 @@
 #include "ui/CurrencyBarController.h"
 
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "online/AdInterstitial.h"
 #include "ui/CurrencyBarViewPresenter.h"
 #include "ui/FE.h"
@@ -9,8 +8,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(CurrencyBarController);
 
 void CurrencyBarController::Awake() { _fe = gameObject().GetComponentInParent<FE>(); }
 

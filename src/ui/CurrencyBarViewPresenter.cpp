@@ -1,11 +1,8 @@
 #include "ui/CurrencyBarViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(CurrencyBarViewPresenter);
 
 std::vector<WidgetSlot> CurrencyBarViewPresenter::Widgets() {
     return {

@@ -3,7 +3,6 @@
 #include "app/GameFlow.h"
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
@@ -22,8 +21,6 @@
 #include "view/ViewPresenter.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(FE);
 
 namespace {
 void PlaySelect() {

@@ -8,7 +8,6 @@
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "online/AdInterstitial.h"
@@ -22,8 +21,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameOverController);
 
 namespace {
 void PlaySelect() {
@@ -43,8 +40,8 @@ void GameOverController::Awake() {
 void GameOverController::OnShown(GAME_STATE state) {
     if (state != GAME_STATE::GAME_OVER) return;
     HandleMultiplier();
-    if (_gameOverViewPresenter && _gameOverViewPresenter->WatchBestButton)
-        _gameOverViewPresenter->WatchBestButton->Show(Replays::instance && Replays::instance->KeptThisGame());
+    if (_gameOverViewPresenter)
+        _gameOverViewPresenter->ShowWatchBest(Replays::instance && Replays::instance->KeptThisGame());
     if (_countUpPending) StartCountUp();
 }
 

@@ -1,10 +1,11 @@
 #include "ui/GameOverViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(GameOverViewPresenter);
 
 std::vector<WidgetSlot> GameOverViewPresenter::Widgets() {
     return {
@@ -38,6 +39,24 @@ std::vector<WidgetSlot> GameOverViewPresenter::Widgets() {
         PELLARK_WIDGET(RestartButton),
         PELLARK_WIDGET(NewHighScoreImage, WidgetShow::Hidden, false),
     };
+}
+
+void GameOverViewPresenter::ShowWatchBest(bool show) {
+    if (!WatchBestButton) return;
+    WatchBestButton->Show(show);
+    auto rect = [](ViewPresenter* v) { return v ? v->gameObject().GetComponent<engine::RectTransform>() : nullptr; };
+    engine::RectTransform* panel = rect(BackgroundImage);
+    engine::RectTransform* watch = rect(WatchBestButton);
+    engine::RectTransform* above = rect(FacebookButton);
+    if (!panel || !watch || !above) return;
+    if (fullPanelHeight_ < 0) {
+        fullPanelHeight_ = panel->sizeDelta.y;
+        fullPanelY_ = panel->anchoredPosition.y;
+    }
+    auto bottomOf = [](const engine::RectTransform* r) { return r->anchoredPosition.y - r->sizeDelta.y * r->pivot.y; };
+    const float band = show ? 0 : std::max(0.0f, bottomOf(above) - bottomOf(watch));
+    panel->sizeDelta.y = fullPanelHeight_ - band;
+    panel->anchoredPosition.y = fullPanelY_ + band * (1 - panel->pivot.y);
 }
 
 }  // namespace pellark

@@ -45,8 +45,16 @@ public:
 
     // The multiplier line stays hidden here; the controller reveals it once the screen is up.
 
+    // Shows or hides the best game's button; without it the panel ends under the row above, so no
+    // empty band is left where the button would be.
+    void ShowWatchBest(bool show);
+
 protected:
     std::vector<WidgetSlot> Widgets() override;
+
+private:
+    float fullPanelHeight_ = -1;
+    float fullPanelY_ = 0;
 };
 
 }  // namespace pellark

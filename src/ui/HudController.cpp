@@ -5,23 +5,20 @@
 #include "app/LoadManager.h"
 #include "app/Replays.h"
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "persist/PlayerPrefsManager.h"
 #include "play/BallManager.h"
+#include "prizes/Catalogue.h"
 #include "ui/HudViewPresenter.h"
 #include "view/NumberFormat.h"
 #include "view/ScreenLoader.h"
 
 namespace pellark {
 
-ENGINE_REGISTER_COMPONENT(HudController);
-
 namespace {
 void PlaySelect() {
     if (GameFlow::instance) GameFlow::instance->PlaySelectSfx();
 }
-engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 }  // namespace
 
 void HudController::Awake() {
@@ -67,10 +64,7 @@ void HudController::StopListeningToBallManager() {
 }
 
 engine::Color HudController::ScoreColor(const std::string& tableTexture) {
-    if (tableTexture == "Sports") return Rgb(10, 252, 1);
-    if (tableTexture == "Pirate") return Rgb(255, 252, 0);
-    if (tableTexture == "Quorvane") return Rgb(255, 255, 255);
-    return Rgb(220, 220, 220);
+    return Catalogue::Game().FindTable(tableTexture).scoreColour;
 }
 
 void HudController::OnMainGameLoaded(const void*, const engine::EventArgs&) {

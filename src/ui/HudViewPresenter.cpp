@@ -1,10 +1,7 @@
 #include "ui/HudViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(HudViewPresenter);
 
 std::vector<WidgetSlot> HudViewPresenter::Widgets() {
     return {

@@ -2,7 +2,6 @@
 
 #include "app/GameFlow.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "pellark/AssetPaths.h"
 #include "pellark/BuildSettings.h"
@@ -11,8 +10,6 @@
 #include "ui/InfoOverlayViewPresenter.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(InfoOverlayController);
 
 namespace {
 void PlaySelect() {

@@ -1,10 +1,7 @@
 #include "ui/InfoOverlayViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(InfoOverlayViewPresenter);
 
 std::vector<WidgetSlot> InfoOverlayViewPresenter::Widgets() {
     return {

@@ -4,7 +4,6 @@
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "online/GooglePlay.h"
@@ -16,8 +15,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(MainMenuController);
 
 namespace {
 void PlaySelect() {

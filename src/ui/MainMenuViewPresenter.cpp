@@ -1,11 +1,8 @@
 #include "ui/MainMenuViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UIParticleEffect.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(MainMenuViewPresenter);
 
 std::vector<WidgetSlot> MainMenuViewPresenter::Widgets() {
     return {

@@ -3,7 +3,6 @@
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/ScoreManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -13,7 +12,6 @@
 #include "online/FacebookHandler.h"
 #include "online/GPGSIdsPLK.h"
 #include "online/GameCenter.h"
-#include "online/GameServiceHooks.h"
 #include "online/GooglePlay.h"
 #include "online/LeaderboardReports.h"
 #include "online/NativeUtilities.h"
@@ -25,8 +23,6 @@
 #include "view/NumberFormat.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(NativeHandler);
 
 namespace {
 using NM = platform::NativeMessage;
@@ -64,17 +60,20 @@ void NativeHandler::Awake() {
     RegisterMessage("CloudLoad", [this](const std::string& data) { CloudLoad(data); });
 
     // The game-service reports that need the rack and the game driver, which sit above the services.
-    GameServiceHooks::submitGooglePlayLeaderboards = &BallManager::SubmitGooglePlayLeaderboards;
-    GameServiceHooks::checkInGameAchievements = [] {
+    GooglePlay::SignedIn.Subscribe(this, 0, [](const void*, const GooglePlay::SignedInArgs& a) {
+        if (a.interactive) BallManager::SubmitGooglePlayLeaderboards();
+    });
+    GameFlow::GooglePlaySignedIn.Subscribe(this, 0, [](const void*, const engine::EventArgs&) {
         if (GameFlow::instance && GameFlow::instance->mainGame) GameFlow::instance->mainGame->CheckInGameAchievements();
-    };
+        BallManager::SubmitGooglePlayLeaderboards();
+    });
 }
 
 void NativeHandler::OnDestroy() {
     if (_instance != this) return;
     _instance = nullptr;
-    GameServiceHooks::submitGooglePlayLeaderboards = nullptr;
-    GameServiceHooks::checkInGameAchievements = nullptr;
+    GooglePlay::SignedIn.Unsubscribe(this, 0);
+    GameFlow::GooglePlaySignedIn.Unsubscribe(this, 0);
 }
 
 void NativeHandler::PlaySelectSfx() {

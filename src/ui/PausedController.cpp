@@ -4,7 +4,6 @@
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -16,8 +15,6 @@
 #include "view/ScreenLoader.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PausedController);
 
 namespace {
 constexpr const char* SENSITIVITY = "Sensitivity";

@@ -1,10 +1,7 @@
 #include "ui/PausedViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(PausedViewPresenter);
 
 std::vector<WidgetSlot> PausedViewPresenter::Widgets() {
     return {

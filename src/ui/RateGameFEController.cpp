@@ -1,12 +1,9 @@
 #include "ui/RateGameFEController.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "ui/FE.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(RateGameFEController);
 
 void RateGameFEController::Awake() { _fe = gameObject().GetComponentInParent<FE>(); }
 

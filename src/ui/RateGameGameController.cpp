@@ -2,13 +2,10 @@
 
 #include "app/GameAssets.h"
 #include "app/LoadManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "play/MainGame.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(RateGameGameController);
 
 void RateGameGameController::Awake() {
     if (auto* host = gameObject().GetComponentInParent<GameAssets>()) host->Register(GameAssets::Role::RateGame, *this);

@@ -1,11 +1,8 @@
 #include "ui/RateGameViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UIParticleEffect.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(RateGameViewPresenter);
 
 std::vector<WidgetSlot> RateGameViewPresenter::Widgets() {
     return {

@@ -1,13 +1,10 @@
 #include "view/ButtonViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ButtonViewPresenter);
 
 void ButtonViewPresenter::Awake() {
     _button = GetComponent<engine::Button>();

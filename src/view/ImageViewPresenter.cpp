@@ -1,13 +1,10 @@
 #include "view/ImageViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ImageViewPresenter);
 
 void ImageViewPresenter::Awake() {
     _rectTransform = GetComponent<engine::RectTransform>();

@@ -1,13 +1,10 @@
 #include "view/LabelViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(LabelViewPresenter);
 
 void LabelViewPresenter::Awake() {
     _canvasGroup = gameObject().GetComponentInParent<engine::CanvasGroup>();

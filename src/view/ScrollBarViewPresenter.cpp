@@ -1,13 +1,10 @@
 #include "view/ScrollBarViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ScrollBarViewPresenter);
 
 void ScrollBarViewPresenter::Awake() {
     _scrollBar = GetComponent<engine::Scrollbar>();

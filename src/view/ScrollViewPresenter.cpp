@@ -1,14 +1,11 @@
 #include "view/ScrollViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ScrollViewPresenter);
 
 namespace {
 engine::Transform* DirectChild(engine::Transform* parent, const char* name) {

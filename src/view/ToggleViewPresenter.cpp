@@ -1,13 +1,10 @@
 #include "view/ToggleViewPresenter.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 
 namespace pellark {
-
-ENGINE_REGISTER_COMPONENT(ToggleViewPresenter);
 
 void ToggleViewPresenter::Awake() {
     _toggle = GetComponent<engine::Toggle>();

@@ -247,7 +247,7 @@ const std::vector<std::string> kUiSprites = {
     "UI/Classic/Textures/panel",          "UI/Classic/Textures/backdrop",       "UI/Classic/Textures/logo",
     "UI/Classic/Textures/speaker_on",     "UI/Classic/Textures/speaker_off",    "UI/Classic/Textures/loading_device",
     "UI/Classic/Textures/loading_arrow",  "UI/Classic/Textures/loading_dot",    "UI/Classic/Textures/scroll_handle",
-    "UI/Classic/Textures/scroll_track",   "UI/Classic/Textures/new_high_score",
+    "UI/Classic/Textures/scroll_track",   "UI/Classic/Textures/new_high_score", "UI/Classic/Textures/hint_finger",
 };
 
 // The clip fields of GameAudioAssets and Ball, and the select click of GameFlow.

@@ -94,6 +94,9 @@ TEST(CommandLineTest, ABadCommandLineIsOneClearLineAndStatus2) {
         {{"--data-dir", file.string()}, "is not a folder"},
         {{"--data-dir", (file / "below").string()}, "cannot create"},
         {{"--headless", "--data-dir"}, "--data-dir"},
+        {{"--platform", "foo"}, "android, ios, windows, macos, linux"},
+        {{"--platform", "Android"}, "android, ios, windows, macos, linux"},
+        {{"--platform", ""}, "--platform"},
     };
     for (const Case& c : cases) {
         std::string joined;

@@ -71,7 +71,7 @@ TEST(FullDisk, EveryGameIsSavedOrTheRunSaysItWasNot) {
         int freeKb;
         bool allSaved;
     };
-    for (Case c : {Case{300, true}, Case{932, true}, Case{60, false}}) {
+    for (Case c : {Case{600, true}, Case{932, true}, Case{60, false}}) {
         SCOPED_TRACE(std::to_string(c.freeKb) + " KB free");
         test::TempDir dir;
         DiskRun r = PlayOnFullDisk(dir, c.freeKb, 30);

@@ -61,7 +61,8 @@ struct Probe : Component {
         ctx.Ref(j, "button", button);
     }
 };
-ENGINE_REGISTER_COMPONENT(Probe);
+// A test type of this executable's own, registered as it starts.
+[[maybe_unused]] const bool kProbeRegistered = ENGINE_COMPONENT_TYPE(Probe);
 
 Json Tree(const std::string& probeFields, const std::string& rootFields = "") {
     return Json::parse(R"({"name":"Root",)" + rootFields + R"("components":[{"type":"Probe")" + probeFields +
@@ -181,7 +182,10 @@ TEST(ShippedData, EverySceneAndPanelLoadsWithoutAWarning) {
         world.world().scenes().CreateScene("Shelf");
         const std::filesystem::path root = build::ASSET_DIR;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            if (entry.path().extension() != ".json" || entry.path().parent_path() == root / "scenes") continue;
+            // Scenes load above; GameData holds documents, not object trees.
+            if (entry.path().extension() != ".json" || entry.path().parent_path() == root / "scenes" ||
+                entry.path().parent_path() == root / "GameData")
+                continue;
             std::string path = std::filesystem::relative(entry.path(), root).replace_extension().string();
             auto prefab = Resources::Load<Prefab>(path);
             ASSERT_NE(prefab, nullptr) << path;

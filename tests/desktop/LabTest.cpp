@@ -19,9 +19,10 @@ struct AutoplayRun {
     std::string out;
 };
 
-AutoplayRun Autoplay(const std::string& args, const TempDir& dir) {
+AutoplayRun Autoplay(const std::string& args, const TempDir& dir, bool headless = true) {
     auto outFile = dir.path() / "out.txt";
-    std::string cmd = "\"" PELLARK_EXECUTABLE "\" --headless " + args + " > \"" + outFile.string() + "\" 2>/dev/null";
+    std::string cmd = "\"" PELLARK_EXECUTABLE "\"" + std::string(headless ? " --headless " : " ") + args + " > \"" +
+                      outFile.string() + "\" 2>/dev/null";
     int raw = std::system(cmd.c_str());
     AutoplayRun r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -53,6 +54,32 @@ TEST(Lab, EveryGameScoresTheSameHoweverTheGamesAreSpreadOverWorkers) {
     EXPECT_EQ(games, GameLines(three.out));
     EXPECT_NE(games, GameLines(Autoplay("--autoplay 7 --seed 6 --jobs 3", dir).out)) << "another seed, other games";
     EXPECT_NE(one.out.find("landings by hole"), std::string::npos);
+}
+
+// The lab plays on every platform's paths: on the phones, where the test keys do nothing, each throw
+// is swiped on the touch screen, and games spread over workers play as they do in one process.
+TEST(Lab, EveryPlatformPlaysItsGamesToTheEnd) {
+    TempDir dir;
+    for (const char* platform : {"android", "ios", "windows", "macos", "linux"}) {
+        SCOPED_TRACE(platform);
+        AutoplayRun spread = Autoplay(std::string("--autoplay 4 --seed 3 --jobs 2 --platform ") + platform, dir);
+        EXPECT_EQ(spread.status, 0);
+        std::string games = GameLines(spread.out);
+        EXPECT_EQ(std::count(games.begin(), games.end(), '\n'), 4) << spread.out;
+        if (std::string(platform) == "android") {
+            EXPECT_EQ(GameLines(Autoplay("--autoplay 4 --seed 3 --jobs 1 --platform android", dir).out), games);
+        }
+    }
+}
+
+// In a window the phones' games are flicked with the window's mouse, which is their finger.
+TEST(Lab, AWindowOnThePhonesPathsPlaysItsGameThroughToTheGameOverScreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    TempDir dir;
+    AutoplayRun r = Autoplay("--autoplay 1 --seed 2 --frames 9000 --platform ios --data-dir \"" + dir.path().string() + "/data\"",
+                             dir, false);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(GameLines(r.out).rfind("game 1: score ", 0), 0u) << r.out;
 }
 
 TEST(Lab, TheHeatMapAndTheHistogramArePictures) {

@@ -38,7 +38,8 @@ struct Probe : Component {
         ctx.Ref(j, "other", other);
     }
 };
-ENGINE_REGISTER_COMPONENT(Probe);
+// A test type of this executable's own, registered as it starts.
+[[maybe_unused]] const bool kProbeRegistered = ENGINE_COMPONENT_TYPE(Probe);
 
 class LifecycleTest : public ::testing::Test {
 protected:

@@ -31,7 +31,8 @@ struct MessageLog : Component {
             RegisterMessage(m, [this, m](const std::string& arg) { got.push_back(std::string(m) + ":" + arg); });
     }
 };
-ENGINE_REGISTER_COMPONENT(MessageLog);
+// A test type of this executable's own, registered as it starts.
+[[maybe_unused]] const bool kMessageLogRegistered = ENGINE_COMPONENT_TYPE(MessageLog);
 
 TEST_F(UiFixture, PanelDataBindsAButtonsClickToNamedMessages) {
     GameObject* root = Build(R"({"name":"Panel","components":[)" + std::string(uitest::kStretch) + R"(,{"type":"MessageLog"}],

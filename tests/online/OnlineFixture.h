@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@ class OnlineTest : public ::testing::Test {
 protected:
     OnlineTest()
         : logSink_([this](const engine::LogRecord& r) {
+              std::lock_guard lock(logMutex_);
               log.push_back(std::string(r.area) + ": " + std::string(r.message));
           }) {}
 
@@ -55,6 +57,7 @@ protected:
         return true;
     }
     bool Logged(const std::string& text) const {
+        std::lock_guard lock(logMutex_);
         for (const auto& line : log)
             if (line.find(text) != std::string::npos) return true;
         return false;
@@ -70,6 +73,8 @@ protected:
     std::unique_ptr<TestWorld> game;
 
 private:
+    // The log calls its sink from whichever thread logs, the web requests' included.
+    mutable std::mutex logMutex_;
     engine::ScopedLogSink logSink_;
     platform::ScopedService<platform::AnalyticsService> analyticsSlot_{[this] {
         auto fake = std::make_unique<platform::FakeAnalyticsService>();

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "online/AdInterstitial.h"
 #include "online/Admob.h"
+#include "online/TicketWallet.h"
 #include "persist/SaveLoadManager.h"
 #include "platform/FakeAdsService.h"
 #include "platform/HouseVideoPanel.h"
@@ -69,6 +70,18 @@ protected:
         return fake;
     }()) {}
 
+    // The game up with its first advert requested.
+    void StartAds(int reward, int tickets) {
+        BootWithReward(reward);
+        ScoreManager::SetTickets(tickets);
+        ads->FinishInit();
+        game->Step();
+    }
+    void ShowLoadedVideo() {
+        ads->FinishLoad();
+        AdInterstitial::instance->ShowAd(LOCATION::FreeTicketsVideo);
+    }
+
     platform::FakeAdsService* ads = nullptr;
 
 private:
@@ -107,18 +120,37 @@ TEST_F(AdmobTest, AWatchedVideoLeadsThroughTheDialogToTheTicketsOnce) {
 }
 
 TEST_F(AdmobTest, AVideoClosedWithoutItsRewardPaysNothing) {
-    BootWithReward(50);
-    ScoreManager::SetTickets(10);
-    ads->FinishInit();
-    game->Step();
-    ads->FinishLoad();
-    AdInterstitial::instance->ShowAd(LOCATION::FreeTicketsVideo);
+    StartAds(50, 10);
+    ShowLoadedVideo();
     ads->Watch(false);
     game->Step();
     Confirm();
     EXPECT_TRUE(RewardDialogs().empty());
     EXPECT_EQ(ScoreManager::GetTickets(), 10);
     EXPECT_EQ(ads->state->loads, 2);
+}
+
+// The SDK may tell of a reward after its video closed. It pays for that video, once, and the next
+// video, closed early, pays nothing.
+TEST_F(AdmobTest, ARewardThatComesAfterItsVideoClosedPaysForThatVideoOnly) {
+    StartAds(50, 10);
+    ShowLoadedVideo();
+    ads->Watch(false);
+    game->Step();
+    EXPECT_TRUE(RewardDialogs().empty());
+    ads->Earn(0);
+    game->Step();
+    EXPECT_EQ(RewardDialogs(), std::vector<std::string>{"You earned 50 tickets."});
+    Confirm();
+    EXPECT_EQ(ScoreManager::GetTickets(), 60);
+
+    ShowLoadedVideo();
+    ads->Watch(false);
+    for (int i = 0; i < 10; ++i) game->Step();
+    Confirm();
+    EXPECT_EQ(RewardDialogs().size(), 1u);
+    EXPECT_EQ(ScoreManager::GetTickets(), 60);
+    EXPECT_EQ(AdInterstitial::instance->rewardsOwed(), 0);
 }
 
 TEST_F(AdmobTest, FailedLoadsAreRetriedThreeTimesThenTheAlertAnswers) {
@@ -152,6 +184,19 @@ TEST_F(RewardTest, TwoConfirmationsInOneClockTickPayOnce) {
     ad.clock = [&] { return DateTime(tick.ticks() + 1, DateTimeKind::Local); };
     ad.VideoReward();
     EXPECT_EQ(ScoreManager::GetTickets(), 60);
+}
+
+TEST_F(RewardTest, AConfirmationWithNobodyKeepingTheTicketsSaysTheRewardIsLost) {
+    BootWithReward(30);
+    AdInterstitial& ad = *AdInterstitial::instance;
+    TicketWallet* wallet = TicketWallet::current;
+    ad.RewardEarned();
+    TicketWallet::current = nullptr;
+    ad.VideoReward();
+    TicketWallet::current = wallet;
+    EXPECT_TRUE(Logged("reward of 30 tickets is lost"));
+    EXPECT_EQ(rewardedNotices, 0) << "no ticket display has anything new to show";
+    EXPECT_EQ(ad.rewardsOwed(), 0) << "a later confirmation does not pay it after all";
 }
 
 TEST_F(RewardTest, AnOutOfRangeStoredRewardPaysTheDefault) {

@@ -127,6 +127,61 @@ TEST(GameRecordFormat, AMalformedRecordIsRefusedWithTheReason) {
     }
 }
 
+// A sealed record whose fields no game could have written is refused with the line and the field,
+// so a made-up one can neither run for hours nor drive the table with impossible values.
+TEST(GameRecordFormat, FieldsBeyondWhatAGameProducesAreRefusedWithTheLine) {
+    auto sealed = [](const std::string& body) { return body + "seal " + MD5::Md5Sum(body + "s") + "\n"; };
+    const std::string top = std::string(GameRecord::kHeader) + "\nversion 1.16.0\ntable abc Pirate\nball EightBall\nseed 5\n";
+    const std::string clock = "clock 1p-6 0p+0 1p+0 1.47ae14p-7\n";
+    const std::string head = top + clock + "score 10\n";
+    const std::string run = "run 1 1p-6 1p+0 4 1p+0 1.47ae14p-7\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* line;
+        const char* field;
+    } cases[] = {
+        {"two billion frames", head + "run 2000000000 1p-6 1p+0 4 1p+0 1p-7\n", "line 8", "count of frames"},
+        {"a frame of a second", head + "run 1 1p+0 1p+0 4 1p+0 1p-7\n", "line 8", "frame time"},
+        {"a negative frame", head + "run 1 -1p-6 1p+0 4 1p+0 1p-7\n", "line 8", "frame time"},
+        {"a game speed of 2^100", head + "run 1 1p-6 1p+0 4 1p+100 1p-7\n", "line 8", "game speed"},
+        {"a starting speed of 2^100", head + "run 1 1p-6 1p+100 4 1p+0 1p-7\n", "line 8", "game speed"},
+        {"a reserved state", head + "run 1 1p-6 1p+0 8 1p+0 1p-7\n", "line 8", "game state 8"},
+        {"the prizes, a load argument only", head + "run 1 1p-6 1p+0 7 1p+0 1p-7\n", "line 8", "game state 7"},
+        {"a negative state", head + "run 1 1p-6 1p+0 -1 1p+0 1p-7\n", "line 8", "game state -1"},
+        {"a physics step of a second", head + "run 1 1p-6 1p+0 4 1p+0 1p+0\n", "line 8", "physics step"},
+        {"runs whose sum overflows", head + "run 720000 1p-6 1p+0 4 1p+0 1p-7\nrun 9223372036854775807 1p-6 1p+0 5 1p+0 1p-7\n",
+         "line 9", "count of frames"},
+        {"runs longer than a game together", head + "run 720000 1p-6 1p+0 4 1p+0 1p-7\nrun 1 1p-6 1p+0 5 1p+0 1p-7\n",
+         "line 9", "longer than"},
+        {"a clock 2^100 fast", top + "clock 1p-6 0p+0 1p+100 1.47ae14p-7\nscore 10\n" + run, "line 6", "clock"},
+        {"a negative score", top + clock + "score -5\n" + run, "line 7", "score"},
+        {"a throw of 2^100", head + run + "throw 0 0p+0 0p+0 1p+100 0p+0\n", "line 9", "throw"},
+        {"a push of 2^100", head + run + "push 0 0p+0 1p+100 0p+0\n", "line 9", "push"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_FALSE(GameRecord::Parse(sealed(c.text), "s", why));
+        EXPECT_NE(why.find(c.line), std::string::npos) << why;
+        EXPECT_NE(why.find(c.field), std::string::npos) << why;
+    }
+    std::string why;
+    EXPECT_TRUE(GameRecord::Parse(sealed(head + "run 719999 1p-6 1p+0 4 1p+0 1.47ae14p-7\nrun 1 0p+0 0p+0 2 0p+0 0p+0\n"), "s", why))
+        << "a game as long as a game may be, ending paused: " << why;
+}
+
+// What the reader would refuse is never kept.
+TEST(GameRecordFile, ARecordBeyondTheBoundsIsNotWritten) {
+    TempDir dir;
+    GameRecord r = Sample();
+    r.frames.back().frameTime = 1.0f;
+    std::string why;
+    EXPECT_FALSE(r.Save(dir.path() / "best-game.txt", kSalt, why));
+    EXPECT_NE(why.find("frame time"), std::string::npos) << why;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "best-game.txt"));
+}
+
 TEST(GameRecordFile, IsWrittenWholeForTheOwnerAndReadBack) {
     TempDir dir;
     auto file = dir.path() / "best-game.txt";

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iterator>
 
 #include "TestWorld.h"
@@ -112,9 +114,56 @@ TEST_F(LocalRecordsTest, ABusyBookIsLeftWholeAndReadOnceItIsFree) {
 
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the book is tried again after a pause
     EXPECT_EQ(records.Best("high"), 2050);
     EXPECT_EQ(records.Best("lifetime"), 28800);
     EXPECT_EQ(records.Top("high", 10).size(), 7u);
+}
+
+// The end of a game while another program holds the book: the reports are taken at once, read back
+// as posted, and reach the file once it is free, at a later write or when the book is closed. Held
+// to the very end, they are lost and said so.
+TEST_F(LocalRecordsTest, WritesToAHeldBookWaitInMemoryAndReachTheFileOnceItIsFree) {
+    enum class FreedBy { LaterWrite, Closing, Never };
+    for (FreedBy freed : {FreedBy::LaterWrite, FreedBy::Closing, FreedBy::Never}) {
+        SCOPED_TRACE(static_cast<int>(freed));
+        fs::remove(file);
+        Fill(file);
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+        std::vector<std::string> lines;
+        engine::ScopedLogSink sink([&](const engine::LogRecord& r) {
+            if (r.level >= engine::LogLevel::Warning) lines.emplace_back(r.message);
+        });
+        {
+            LocalRecords records(file);
+            ASSERT_EQ(records.Best("high"), 2050);
+            ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            EXPECT_TRUE(records.PostScore("high", 3150));
+            EXPECT_TRUE(records.PostScore("lifetime", 31950));
+            EXPECT_TRUE(records.Unlock("first-game"));
+            EXPECT_TRUE(records.SetSignedIn(true));
+            EXPECT_EQ(records.Best("high"), 3150);
+            EXPECT_EQ(records.Top("high", 3).front().value, 3150);
+            EXPECT_EQ(records.Top("high", 10).size(), 8u);
+            EXPECT_EQ(records.Unlocked().count("first-game"), 1u);
+            EXPECT_TRUE(records.SignedIn());
+            ASSERT_EQ(lines.size(), 1u) << "said once, not at every write";
+            if (freed != FreedBy::Never) sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+            if (freed == FreedBy::LaterWrite) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_TRUE(records.Unlock("second-game"));
+            }
+        }
+        if (freed == FreedBy::Never) {
+            EXPECT_NE(lines.back().find("records are lost"), std::string::npos) << lines.back();
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(holder);
+        LocalRecords after(file);
+        EXPECT_EQ(after.Best("high"), freed == FreedBy::Never ? 2050 : 3150);
+        EXPECT_EQ(after.Unlocked().size(), freed == FreedBy::Never ? 0u : freed == FreedBy::LaterWrite ? 2u : 1u);
+    }
 }
 
 }  // namespace

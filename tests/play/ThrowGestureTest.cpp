@@ -17,7 +17,7 @@ using engine::Vec3;
 // A camera that maps 100 pixels to one world unit at every depth, and counts what it converts.
 struct FlatCamera {
     int conversions = 0;
-    ScreenMapping Mapping(float guiScale = 1) {
+    ScreenMapping Mapping(float guiScale = 1, float swipeScale = 1) {
         ScreenMapping m;
         m.toWorld = [this](Vec2 p, float depth) {
             ++conversions;
@@ -25,6 +25,7 @@ struct FlatCamera {
         };
         m.aimDepth = 5;
         m.guiScale = guiScale;
+        m.swipeScale = swipeScale;
         return m;
     }
 };
@@ -51,6 +52,7 @@ struct ThrowCase {
     float guiScale, sensitivity;
     bool throws;
     float sideways, strength;
+    float swipeScale = 1;
 };
 const ThrowCase kThrows[] = {
     {"slow and straight: length credit only", {{100, 0}, {100, 200}, 1.0f}, 1, 0.5f, true, 0, 1.275f},
@@ -59,7 +61,11 @@ const ThrowCase kThrows[] = {
     {"across and up, highest sensitivity", {{100, 0}, {300, 200}, 0.3f}, 1, 1.0f, true, 0.5f, 2.88345f},
     {"longer than full length credit is held to it", {{100, 0}, {100, 900}, 0.5f}, 1, 0.5f, true, 0, 2.55f},
     {"phone limits", {{100, 0}, {140, 200}, 0.5f}, 1, 0.5f, true, 0.1f, 1.30025f},
-    {"tablet: scaled up, with its own limits", {{100, 0}, {140, 200}, 0.5f}, 2, 0.5f, true, 0.2f, 1.72525f},
+    {"tablet: scaled up, with its own limits", {{100, 0}, {140, 200}, 0.5f}, 2, 0.5f, true, 0.2f, 1.72525f, 2},
+    {"a screen showing twice the world: measured as the reference screen would", {{100, 0}, {180, 400}, 0.5f}, 1,
+     0.5f, true, 0.1f, 1.30025f, 0.5f},
+    {"the tablet's GUI scale alone no longer lengthens a swipe", {{100, 0}, {140, 200}, 0.5f}, 2, 0.5f, true, 0.1f,
+     1.07512f},
     {"a rise of exactly the minimum throws nothing", {{100, 0}, {100, 50}, 0.2f}, 1, 0.5f, false, 0, 0},
     {"sideways only throws nothing", {{100, 100}, {300, 100}, 0.2f}, 1, 0.5f, false, 0, 0},
     {"down throws nothing", {{100, 300}, {100, 100}, 0.2f}, 1, 0.5f, false, 0, 0},
@@ -69,7 +75,7 @@ TEST(ThrowGesture, SwipesUpThrowWithDirectionFromTravelAndStrengthFromLengthAndS
     for (const ThrowCase& c : kThrows) {
         SCOPED_TRACE(c.name);
         FlatCamera camera;
-        ThrowGesture gesture(Tuning(), camera.Mapping(c.guiScale), c.sensitivity, 4);
+        ThrowGesture gesture(Tuning(), camera.Mapping(c.guiScale, c.swipeScale), c.sensitivity, 4);
         std::optional<SwipeThrow> t = gesture.Throw(gesture.Measure(c.swipe), -0.1f);
         ASSERT_EQ(t.has_value(), c.throws);
         if (!t) continue;
@@ -220,6 +226,31 @@ TEST(InputFeed, SourcesReportInTheOrderAdded) {
     EXPECT_NEAR(table.released[0].seconds, 0.2f, 1e-6f);
     feed.Poll();
     EXPECT_EQ(table.released.size(), 1u) << "a queued gesture is carried out once";
+}
+
+// A finger that came down on a button belongs to the screens until it lifts; the others go on.
+TEST(InputFeed, AClaimedFingerNeverReachesTheThrow) {
+    Recorder table;
+    InputFeed feed(table);
+    feed.Claim(0);
+    feed.Down({600, 900}, 0, 1.0f);
+    feed.Held({600, 900}, 0);
+    EXPECT_TRUE(table.readied.empty()) << "no ball readied under the button";
+    EXPECT_FALSE(feed.Swiping());
+    feed.Down({300, 40}, 1, 1.0f);
+    feed.Up({300, 500}, 1, 1.2f);
+    EXPECT_EQ(table.released.size(), 1u) << "another finger still throws";
+    feed.Up({600, 900}, 0, 1.5f);
+    EXPECT_EQ(table.released.size(), 1u);
+    EXPECT_FALSE(feed.Claimed(0)) << "lifting ends the claim";
+    feed.Down({320, 40}, 0, 2.0f);
+    EXPECT_EQ(table.readied.size(), 2u) << "its next touch is the table's again";
+
+    // A screen coming over a swipe under way takes it: it ends there and throws nothing.
+    feed.Claim(0);
+    EXPECT_FALSE(feed.Swiping());
+    feed.Up({320, 600}, 0, 2.3f);
+    EXPECT_EQ(table.released.size(), 1u);
 }
 
 }  // namespace

@@ -139,6 +139,37 @@ TEST_F(OverlayTest, TextIsDrawnInsideItsRectangleByItsAlignment) {
     }
 }
 
+// A screen of more pixels than the scene is allowed gets the scene drawn smaller and stretched over
+// it: the lane where the camera projects it, the camera's viewport kept, and the UI on top still
+// sharp to the pixel.
+TEST_F(OverlayTest, TheSceneCanBeDrawnWithFewerPixelsUnderAUiAtTheScreensOwn) {
+    const Color magenta{1, 0, 1, 1};
+    MeshObject("Lane", engine::Mesh::Box({0.5f, 0.02f, 2.6f}), {0.15f, 0.6f, 0.25f}, {0, 0, -1.3f});
+    camera_->rect = {0.25f, 0, 0.5f, 1};
+    filler_->commands = {Quad({101, 300, 1, 200}, magenta)};
+    const long pixels = static_cast<long>(engine::Screen::width()) * engine::Screen::height();
+    struct Case {
+        long cap;
+        int sceneWidth, sceneHeight;
+    };
+    for (Case c : {Case{0, engine::Screen::width(), engine::Screen::height()},
+                   Case{pixels / 9, engine::Screen::width() / 3, engine::Screen::height() / 3}}) {
+        SCOPED_TRACE(c.cap);
+        renderer().SetSceneMaxPixels(c.cap);
+        Frame();
+        EXPECT_EQ(renderer().stats().sceneWidth, c.sceneWidth);
+        EXPECT_EQ(renderer().stats().sceneHeight, c.sceneHeight);
+        Pixel lane = AtWorld({0, 0.011f, -1.5f});
+        EXPECT_GT(lane.g, lane.r + 0.15f);
+        EXPECT_TRUE(Near(AtWorld({0.55f, 0, -2.5f}), kBackground));
+        EXPECT_TRUE(Near(At(20, 480), {0, 0, 0}));
+        EXPECT_TRUE(Near(At(620, 480), {0, 0, 0}));
+        EXPECT_TRUE(Near(AtTopLeft(101, 400), magenta));
+        EXPECT_TRUE(Near(AtTopLeft(100, 400), {0, 0, 0}));
+        EXPECT_TRUE(Near(AtTopLeft(102, 400), {0, 0, 0}));
+    }
+}
+
 TEST(HeadlessRendererTest, EmptiesTheDrawListEveryFrameWithoutAGpu) {
     TestWorld world;
     auto& filler = world.world().GetSystem<ListFiller>();

@@ -225,14 +225,23 @@ TEST_F(RenderFixture, GpuCopiesGoOnceTheirMeshesAndTexturesAreGone) {
     BuildSmallTable();
     Frame();
     size_t withBall = renderer().gpuObjectCount();
-    auto* extra = MeshObject("Extra", engine::Mesh::Box({0.1f, 0.1f, 0.1f}), Color::White(), {0, 0.2f, -1});
+    const engine::Renderer::GpuMemory before = renderer().gpuMemory();
+    auto box = engine::Mesh::Box({0.1f, 0.1f, 0.1f});
+    const size_t boxBytes = box->vertices.size() * sizeof(engine::Mesh::Vertex) + box->indices.size() * sizeof(uint32_t);
+    auto* extra = MeshObject("Extra", box, Color::White(), {0, 0.2f, -1});
+    box.reset();
     extra->GetComponent<engine::MeshRenderer>()->material->SetMainTexture(
-        std::make_shared<engine::Texture>(1, 1, std::vector<uint8_t>{9, 9, 9, 255}));
+        std::make_shared<engine::Texture>(2, 3, std::vector<uint8_t>(2 * 3 * 4, 200)));
     Frame();
     EXPECT_EQ(renderer().gpuObjectCount(), withBall + 2);
+    // The memory benchmark's table counts what each copy holds, and forgets it with the copy.
+    EXPECT_EQ(renderer().gpuMemory().textures, before.textures + 2 * 3 * 4);
+    EXPECT_EQ(renderer().gpuMemory().meshes, before.meshes + boxBytes);
     engine::GameObject::Destroy(extra);
     Frame(61);
     EXPECT_EQ(renderer().gpuObjectCount(), withBall);
+    EXPECT_EQ(renderer().gpuMemory().textures, before.textures);
+    EXPECT_EQ(renderer().gpuMemory().meshes, before.meshes);
 }
 
 TEST_F(RenderFixture, HiddenAndInactiveObjectsAreNotDrawn) {

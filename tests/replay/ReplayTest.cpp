@@ -243,6 +243,10 @@ TEST_F(Replay, ARecordOfAnotherVersionOrTableIsRefusedAndNothingLoads) {
         {"another version", [](GameRecord& r) { r.version = "0.9.0"; }, "recorded by Pellark 0.9.0"},
         {"another table", [](GameRecord& r) { r.tableFingerprint[0] = r.tableFingerprint[0] == 'a' ? 'b' : 'a'; },
          "table it was played on has changed"},
+        {"a ball that is a path", [](GameRecord& r) { r.ball = "../../../../etc/passwd"; },
+         "\"ball\" line names \"../../../../etc/passwd\", which is not a ball of the game"},
+        {"a table theme not of the game", [](GameRecord& r) { r.table = "Moon"; },
+         "\"table\" line names \"Moon\", which is not a table of the game"},
     };
     for (const Case& c : cases) {
         GameRecord r = good;

@@ -135,10 +135,7 @@ TEST_F(ScoreTest, CountersStopAtTheLimitsOfAnInt) {
     ScoreManager::AddCurrentGameTickets(10);
     EXPECT_EQ(ScoreManager::GetCurrentGameTickets(), kMax);
 
-    ScoreManager::SetGamesPlayed(kMax - 1);
-    ScoreManager::AddGamesPlayed();
-    ScoreManager::AddGamesPlayed();
-    EXPECT_EQ(ScoreManager::GetGamesPlayed(), kMax);
+    // Games played stop at the top too: the game's settlement counts them (its own table test).
 
     // The score at its top with the multiplier at 9: the product itself would not fit an int.
     ScoreManager::ResetScore();

@@ -22,6 +22,7 @@
 #include "main/DesktopLoop.h"
 #include "play/BallManager.h"
 #include "play/Hole.h"
+#include "play/LaneHint.h"
 #include "ui/FE.h"
 #include "ui/GameOverController.h"
 #include "ui/GameOverViewPresenter.h"
@@ -130,6 +131,12 @@ TEST_P(ScreenGalleryTest, EveryScreen) {
     ASSERT_TRUE(FramesUntil([] { return Idle(GAME_STATE::GAME); }));
     Frame(30);
     Snap("hud");
+    // A newcomer's table: the ball waits untouched, so the hint to swipe comes up over the lane.
+    auto* hint = engine::GameObject::FindComponent<LaneHint>("LaneHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(FramesUntil([hint] { return hint->Showing(); }, 120));
+    Frame(40);
+    Snap("lane_hint");
     Host()->ShowPauseMenu();
     Frame(10);
     Snap("pause");
@@ -164,6 +171,24 @@ TEST_P(ScreenGalleryTest, EveryScreen) {
     Snap("game_over_counting");
     Frame(240);
     Snap("game_over");
+
+    // A game below the best: no button to watch it, and the panel ends under the row above it.
+    LoadManager::instance->ReloadGame2();
+    ASSERT_TRUE(FramesUntil([] { return Idle(GAME_STATE::GAME); }));
+    Frame(10);
+    FinishGame(120);
+    Frame(240);
+    Snap("game_over_no_best");
+    GameOverViewPresenter* over =
+        engine::GameObject::Find("GameAssets")->GetComponent<GameOverController>()->GetGameOverViewPresenter();
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(over->WatchBestButton->IsVisible());
+    engine::Rect panel, share;
+    ASSERT_TRUE(engine::UISystem::ScreenRect(over->BackgroundImage->gameObject(), panel));
+    ASSERT_TRUE(engine::UISystem::ScreenRect(over->FacebookButton->gameObject(), share));
+    const float scale = panel.width / 580;
+    EXPECT_GT(share.y - panel.y, 10 * scale) << "the share button stays inside the panel";
+    EXPECT_LT(share.y - panel.y, 40 * scale) << "no empty band under the share button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenGalleryTest, ::testing::Values(Shape{640, 960}, Shape{540, 1200}, Shape{1080, 1920}),

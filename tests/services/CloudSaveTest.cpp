@@ -55,6 +55,16 @@ protected:
         return {vo.stats.gamesplayed, vo.stats.tickets, vo.stats.highscore, vo.GetItemState(kItem)};
     }
     std::optional<Record> Slot() { return Decrypted(play->slots["snapshot"]); }
+    // The player's own records kept aside before a cloud copy replaced them.
+    std::vector<std::filesystem::path> Copies() const {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(SaveFile::WriteFolder()))
+            if (e.path().filename().string().starts_with("data-replaced-")) out.push_back(e.path());
+        return out;
+    }
+    void RemoveCopies() const {
+        for (const auto& copy : Copies()) std::filesystem::remove(copy);
+    }
 };
 
 bool operator==(const Record& a, const Record& b) {
@@ -75,6 +85,9 @@ TEST_F(CloudSaveTest, TheRecordWithMoreGamesWinsAndATieGoesToTheCloudUnlessThatL
         {"cloud 150, local 120", {120, 700, 950, false}, {150, 800, 900, true}, true},
         {"150 on both, the cloud no behind", {150, 800, 900, false}, {150, 800, 900, true}, true},
         {"150 on both, video tickets only here", {150, 900, 900, true}, {150, 800, 900, true}, false},
+        {"150 on both, an item only here", {150, 800, 900, true}, {150, 800, 900, false}, false},
+        {"150 on both, a better high score only here", {150, 800, 950, false}, {150, 800, 900, false}, false},
+        {"150 on both, the cloud ahead in tickets only", {150, 800, 900, false}, {150, 850, 900, false}, true},
         {"150 on both, each ahead in something", {150, 900, 800, false}, {150, 800, 900, false}, true},
     };
     Start();
@@ -82,6 +95,7 @@ TEST_F(CloudSaveTest, TheRecordWithMoreGamesWinsAndATieGoesToTheCloudUnlessThatL
         SCOPED_TRACE(c.name);
         SetLocal(c.local);
         Forget();
+        play->slots.clear();  // the slot is read again before it is written; each case starts it empty
         Message("NativeHandler", "CloudLoad", Encrypted(c.cloud));
         const Record expected = c.tookCloud ? c.cloud : c.local;
         EXPECT_EQ(Local(), expected);
@@ -205,6 +219,73 @@ TEST_F(CloudSaveTest, ASaveBeforeTheSlotWasEverReadReadsItFirst) {
     play->ReleaseAll();
     EXPECT_EQ(Slot(), (Record{200, 3000, 4000, true}));
     EXPECT_EQ(Local(), (Record{200, 3000, 4000, true}));
+}
+
+// A record that loses on games played but is ahead in something is kept where the player can put it
+// back, and the player hears where; one that gives up nothing goes quietly.
+TEST_F(CloudSaveTest, ALosingRecordAheadInAnythingIsKeptAsideBeforeItIsReplaced) {
+    struct Case {
+        const char* name;
+        Record local;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"ahead in high score and tickets", {120, 5464, 2050, false}, true},
+        {"ahead in an item only", {120, 700, 800, true}, true},
+        {"behind in everything", {120, 700, 800, false}, false},
+    };
+    const Record cloud{150, 800, 900, false};
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLocal(c.local);
+        RemoveCopies();
+        Forget();
+        Message("NativeHandler", "CloudLoad", Encrypted(cloud));
+        EXPECT_EQ(Local(), cloud);
+        std::vector<std::filesystem::path> copies = Copies();
+        auto alerts = native->CallsOf(platform::NativeSide::SHOW_ALERT);
+        ASSERT_EQ(copies.size(), c.kept ? 1u : 0u);
+        ASSERT_EQ(alerts.size(), c.kept ? 1u : 0u);
+        if (!c.kept) continue;
+        std::optional<std::string> bytes = engine::Resources::ReadFile(copies[0]);
+        ASSERT_TRUE(bytes && bytes->starts_with(SaveFile::BYTE_ORDER_MARK)) << "the copy can be put back as the save";
+        EXPECT_EQ(Decrypted(bytes->substr(SaveFile::BYTE_ORDER_MARK.size())), c.local);
+        EXPECT_NE(alerts[0].args.at(1).find(copies[0].filename().string()), std::string::npos) << alerts[0].args.at(1);
+        EXPECT_NE(alerts[0].args.at(1).find(std::to_string(c.local.games) + " games"), std::string::npos);
+    }
+}
+
+// Between this run's read of the slot and its next save, another device may write a newer record
+// there: the save reads the slot again and merges that record instead of writing over it.
+TEST_F(CloudSaveTest, ASaveReadsTheSlotAgainAndNeverWritesOverANewerRecord) {
+    struct Case {
+        const char* name;
+        Record heldNow;
+        platform::PlayGamesClient::SavedGameStatus read;
+        Record slotAfter, localAfter;
+    };
+    const Record mine{151, 812, 950, false}, newer{200, 3000, 4000, true};
+    const Case cases[] = {
+        {"a newer record arrived", newer, platform::PlayGamesClient::SavedGameStatus::Success, newer, newer},
+        {"an older one is there", {140, 600, 700, false}, platform::PlayGamesClient::SavedGameStatus::Success, mine,
+         mine},
+        {"the slot cannot be read", newer, platform::PlayGamesClient::SavedGameStatus::TimeoutError, newer, mine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        SetLocal({150, 800, 950, false});
+        play->slots["snapshot"] = Encrypted(c.heldNow);
+        play->readStatus = c.read;
+        ScoreManager::SetGamesPlayed(151);
+        ScoreManager::SetTickets(812);
+        GameFlow::instance->SaveGameData();
+        play->ReleaseAll();
+        EXPECT_EQ(Slot(), c.slotAfter);
+        EXPECT_EQ(Local(), c.localAfter);
+        TearDown();
+    }
 }
 
 // Two computers syncing one folder: each runs the game on its own data folder with the saved-game

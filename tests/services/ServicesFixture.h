@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -139,11 +140,14 @@ class LogCapture {
 public:
     explicit LogCapture(std::string area)
         : sink_([this, area = std::move(area)](const engine::LogRecord& r) {
+              std::lock_guard lock(mutex_);
               if (r.area == area && r.level >= engine::LogLevel::Warning) lines.emplace_back(r.message);
           }) {}
     std::vector<std::string> lines;
 
 private:
+    // The log calls its sink from whichever thread logs, the services' callback threads included.
+    std::mutex mutex_;
     engine::ScopedLogSink sink_;
 };
 

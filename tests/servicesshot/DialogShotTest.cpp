@@ -29,7 +29,6 @@
 #include "online/GameCenter.h"
 #include "online/GooglePlay.h"
 #include "platform/DesktopStandIns.h"
-#include "platform/InGameNativeSide.h"
 #include "platform/InGameWindow.h"
 #include "ui/FE.h"
 #include "ui/MainMenuController.h"
@@ -79,7 +78,6 @@ protected:
     }
     void TearDown() override {
         MenuWindowTest::TearDown();
-        platform::NativeSide::Install(nullptr);
         unsetenv(platform::DesktopStandIns::FAIL_ADS_VARIABLE);
     }
 
@@ -139,13 +137,7 @@ const std::vector<Dialog>& Dialogs() {
              ASSERT_TRUE(t.WaitForWindow("PlayGamesSignIn"));
              Press(t, "Cancel");
          }},
-        // This desktop has no iPhone's native side; its alerts are drawn as the phone stand-in draws them.
-        {"game-center", "ios", "NativeAlert",
-         [](DialogShotTest&) {
-             platform::NativeSide::Install(
-                 std::make_unique<platform::InGameNativeSide>(platform::InGameNativeSide::Style::Android));
-             GameCenter::SignIn(false);
-         }},
+        {"game-center", "ios", "NativeAlert", [](DialogShotTest&) { GameCenter::SignIn(false); }},
         {"facebook-window", "android", "FacebookWindow", [](DialogShotTest&) { FacebookHandler::ShowWindow(); }},
         {"social-log-in", "android", "SocialLogIn", [](DialogShotTest&) { FacebookHandler::Login(); }},
         {"social-share", "android", "SocialShare",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "app/GameAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "play/Ball.h"
@@ -13,13 +14,11 @@
 namespace pellark::test {
 
 // Stands in for the in-game screens: records which screen the end of a game asked for.
-class ScreenSpy : public engine::Component {
+class ScreenSpy : public GameAssets {
 public:
     std::vector<std::string> opened;
-    void Awake() override {
-        RegisterMessage("GameOver", [this](const std::string&) { opened.push_back("GameOver"); });
-        RegisterMessage("ShowRewardMenu", [this](const std::string&) { opened.push_back("ShowRewardMenu"); });
-    }
+    void GameOver() override { opened.push_back("GameOver"); }
+    void ShowRewardMenu() override { opened.push_back("ShowRewardMenu"); }
 };
 
 // The hole of the backboard worth `points` (the first one, for the two 100s).

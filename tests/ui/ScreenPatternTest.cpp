@@ -46,7 +46,8 @@ protected:
                 PELLARK_WIDGET(LogoImage, WidgetShow::WithScreen, false)};
     }
 };
-ENGINE_REGISTER_COMPONENT(TestScreenViewPresenter);
+// A test type of this executable's own, registered as it starts.
+[[maybe_unused]] const bool kTestScreenViewPresenterRegistered = ENGINE_COMPONENT_TYPE(TestScreenViewPresenter);
 
 struct TestScreenController : Component {
     std::string path = "UI/Test/Panel_Test";

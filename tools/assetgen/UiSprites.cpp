@@ -1,6 +1,7 @@
 // Pictures of the screens: the nine-sliced button, box and panel faces (white, tinted by the
 // widget's colour), the logo, the sound switch's speaker, the loading screen's device and arrow,
 // the list scroll bar and the high-score badge.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -217,9 +218,36 @@ Canvas HighScoreRibbon() {
   return c;
 }
 
+// A hand pointing up with its index finger, for the lane's hint to swipe up: the fingertip at the top,
+// a third of the way across, where the hint's pivot is. Drawn at twice the size it shows at 640 wide.
+Canvas Finger() {
+  const float k = 2;
+  const int w = static_cast<int>(110 * k), h = static_cast<int>(150 * k);
+  Canvas c(w, h);
+  const Vec2 tip{38 * k, 16 * k}, knuckle{38 * k, 78 * k};
+  const float fingerR = 14 * k;
+  auto hand = [&](Vec2 p, float grow) {
+    const float finger = sdf::Capsule(p, tip, knuckle, fingerR + grow);
+    const float fist = sdf::Box(p, {60 * k, 108 * k}, {34 * k + grow, 32 * k + grow}, 20 * k);
+    return std::min(finger, fist);
+  };
+  c.Fill([&](Vec2 p) { return hand(p - Vec2{3 * k, 4 * k}, 0); }, Hex(0x000000, 0.35f));
+  c.Fill([&](Vec2 p) { return hand(p, 2.5f * k); }, Hex(0x3a2418));
+  c.Fill([&](Vec2 p) { return hand(p, 0); },
+         [&](Vec2 p) { return Mix(Hex(0xffe2c8), Hex(0xe8a878), Clamp01((p.x - 10 * k) / (90 * k))); });
+  // The folded fingers' creases and the nail.
+  for (int i = 0; i < 3; ++i) {
+    const float y = (86 + 16 * static_cast<float>(i)) * k;
+    c.Fill([&](Vec2 p) { return sdf::Capsule(p, {62 * k, y}, {90 * k, y}, 1.6f * k); }, Hex(0x8a5a3a, 0.8f));
+  }
+  c.Fill([&](Vec2 p) { return sdf::Box(p, {38 * k, 24 * k}, {8 * k, 9 * k}, 7 * k); }, Hex(0xfff4ea, 0.9f));
+  return c;
+}
+
 }  // namespace
 
 void AddUiSprites(Jobs& jobs) {
+  jobs.Png("UI/Classic/Textures/hint_finger", Finger);
   jobs.Png("UI/Classic/Textures/button", [] { return ButtonFace(false); });
   jobs.Png("UI/Classic/Textures/button_pressed", [] { return ButtonFace(true); });
   jobs.Png("UI/Classic/Textures/box", InsetBox);

@@ -331,17 +331,30 @@ for i, h in enumerate(holes):
 sbp = SB['position']
 # Above the score its caption; the multiplier's and the balls' captions beside their digits, outwards.
 side = 2.5 * dw + gap + dw / 2
-captions = [label("Caption" + n, t, FB['captionFontSize'], FB['captionColor'], (sbp[0] + dx, sbp[1], sbp[2]), off, box=(110, 40))
-            for n, t, dx, off in (("Multiplier", "MULTI x", side, (-48, 0)), ("Score", "SCORE", 0, (0, 30)),
-                                  ("BallsLeft", "BALLS", -side, (44, 0)))]
+captions = [label("Caption" + n, t, FB['captionFontSize'], FB['captionColor'], (sbp[0] + dx, sbp[1], sbp[2]), off, box=(120, 40))
+            for n, t, dx, off in (("Multiplier", "MULTI x", side, (-56, 0)), ("Score", "SCORE", 0, (0, 32)),
+                                  ("BallsLeft", "BALLS", -side, (50, 0)))]
 popups = [label("Popup%d" % i, "", FB['popupFontSize'], FB['popupColor'], box=(200, 60)) for i in range(4)]
 cue = label("Cue", "", FB['cueFontSize'], FB['cueColor'], box=(600, 60), extra={"anchors": [0.5, 0.3]})
+# A newcomer's hint over the lane: the words on a dark backing, and a finger that swipes up from the
+# throwing line (LaneHint moves it).
+full = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+lane_hint = {"name": "LaneHint", "components": [full, {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
+    {"type": "LaneHint"}], "children": [
+    {"name": "Backing", "components": [{"type": "RectTransform", "anchors": [0.5, 0], "size": [420, 72], "anchoredPosition": [0, 520]},
+        {"type": "Image", "color": "#000000a0", "sprite": "UI/Classic/Textures/button", "sliced": True, "border": [26, 26, 26, 26],
+         "raycastTarget": False}],
+     "children": [{"name": "Text", "components": [full, {"type": "Label", "text": "Swipe up to throw", "fontSize": FB['hintFontSize'],
+        "color": "#ffffffff", "bold": True, "alignment": "center"}]}]},
+    {"name": "Finger", "components": [{"type": "RectTransform", "anchors": [0.5, 0], "pivot": [0.35, 0.9], "size": [110, 150],
+        "anchoredPosition": [0, 150]},
+        {"type": "Image", "color": "#ffffffff", "sprite": "UI/Classic/Textures/hint_finger", "raycastTarget": False}]}]}
 objs.append({"name": "TableCanvas", "components": [{"type": "Canvas", "referenceResolution": [640, 960], "sortingOrder": 5},
     {"type": "ThrowFeedback", "hintStrongPower": FB['hintStrongPower'], "laneSlope": r6(math.tan(th))}],
     "children": [{"name": "HoleValues", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": values},
                  {"name": "Captions", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": captions},
                  {"name": "Popups", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], "children": popups},
-                 cue]})
+                 cue, lane_hint]})
 objs.append({"name": "ThrowHint", "children": [{"name": "Dot%d" % i, "components": [{"type": "SpriteRenderer",
     "texture": "Sprites/Particles/star", "size": [0.075, 0.075], "billboard": True, "visible": False}]} for i in range(10)]})
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
@@ -10,8 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Animation);
 
 namespace {
 // Frame times are summed in single precision; without this a 0.5 s clip stepped at 1/60 s would end a

@@ -18,6 +18,8 @@ public:
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
     float length() const;  // seconds
+    // What the samples take wherever they are held (here or in the audio backend), in bytes.
+    size_t bytes() const { return sampleCount_ * sizeof(int16_t); }
 
     static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& file);
     // Parses a RIFF/WAVE image of 16-bit PCM; null for anything else.

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(AudioSource);
 
 AudioSource::~AudioSource() = default;
 

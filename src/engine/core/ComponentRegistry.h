@@ -19,7 +19,7 @@ public:
 
 }  // namespace engine
 
-// Registers a component class under its own name; put it once in the class's .cpp file.
-#define ENGINE_REGISTER_COMPONENT(T)                                                             \
-    [[maybe_unused]] static const bool engine_registered_##T =                                   \
-        ::engine::ComponentRegistry::Register(#T, [] { return ::engine::Component::Make<T>(); })
+// Registers a component class under its own name, inside a layer's registration function: each layer
+// lists its types in one explicit call that main/ makes at start-up, so none depends on a static
+// initialiser surviving the linker.
+#define ENGINE_COMPONENT_TYPE(T) ::engine::ComponentRegistry::Register(#T, [] { return ::engine::Component::Make<T>(); })

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -7,10 +9,11 @@
 
 namespace engine {
 namespace {
-// Service callbacks may log from their own threads, so the sink and the secrets are guarded.
+// Service callbacks may log from their own threads, so the sink and the secrets are guarded. The lock
+// is never held while a sink runs: a sink holds its own copy alive for as long as it is called.
 std::mutex gMutex;
-LogSink gSink;
-LogLevel gMinLevel = LogLevel::Info;
+std::shared_ptr<const LogSink> gSink;
+std::atomic<LogLevel> gMinLevel{LogLevel::Info};
 std::vector<std::string> gSecrets;
 
 std::string Masked(std::string_view message) {
@@ -25,16 +28,16 @@ std::string Masked(std::string_view message) {
 namespace Log {
 
 LogSink SetSink(LogSink sink) {
+    auto next = sink ? std::make_shared<const LogSink>(std::move(sink)) : nullptr;
     std::lock_guard lock(gMutex);
-    LogSink previous = std::move(gSink);
-    gSink = std::move(sink);
+    LogSink previous = gSink ? *gSink : LogSink{};
+    gSink = std::move(next);
     return previous;
 }
 
-void SetMinLevel(LogLevel level) {
-    std::lock_guard lock(gMutex);
-    gMinLevel = level;
-}
+void SetMinLevel(LogLevel level) { gMinLevel.store(level, std::memory_order_relaxed); }
+
+bool Enabled(LogLevel level) { return level >= gMinLevel.load(std::memory_order_relaxed); }
 
 void AddSecret(std::string text) {
     if (text.empty()) return;
@@ -45,11 +48,16 @@ void AddSecret(std::string text) {
 }
 
 void Write(LogLevel level, std::string_view area, std::string_view message) {
-    std::lock_guard lock(gMutex);
-    if (level < gMinLevel) return;
-    std::string text = Masked(message);
+    if (!Enabled(level)) return;
+    std::shared_ptr<const LogSink> sink;
+    std::string text;
+    {
+        std::lock_guard lock(gMutex);
+        sink = gSink;
+        text = Masked(message);
+    }
     LogRecord record{level, area, text};
-    if (gSink) gSink(record);
+    if (sink) (*sink)(record);
     else WriteToDefaultSink(record);
 }
 

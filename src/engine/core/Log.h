@@ -1,7 +1,9 @@
 #pragma once
 // The engine's one log. Every diagnostic of the engine and the game goes through here; a single sink
 // decides where it ends (standard error by default). Tests install their own sink to assert on what
-// was said. Texts registered as secrets are masked before any sink sees a message.
+// was said. Texts registered as secrets are masked before any sink sees a message. The sink is called
+// outside the log's lock, from whichever thread logs: it may log itself, and it may be called from two
+// threads at once.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -23,8 +25,9 @@ namespace Log {
 
 // Replaces the sink; an empty sink restores the standard-error one. Returns the previous sink.
 LogSink SetSink(LogSink sink);
-// Messages below this level are dropped before they reach the sink (default: Info).
+// Messages below this level are dropped before they are formatted (default: Info).
 void SetMinLevel(LogLevel level);
+bool Enabled(LogLevel level);
 // Masks every later occurrence of `text` in messages. Empty texts are ignored.
 void AddSecret(std::string text);
 
@@ -34,6 +37,7 @@ const char* LevelName(LogLevel level);
 
 template <typename... Parts>
 void Format(LogLevel level, std::string_view area, const Parts&... parts) {
+    if (!Enabled(level)) return;
     std::ostringstream s;
     (s << ... << parts);
     Write(level, area, s.str());

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -11,8 +10,6 @@
 #include "engine/effects/RoundHalfToEven.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ParticleSystem);
 
 void ParticleSystem::Awake() {
     if (playOnAwake) Play();

@@ -1,13 +1,10 @@
 #include "engine/effects/TrailRenderer.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/effects/AdditiveMaterial.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(TrailRenderer);
 
 void TrailRenderer::LateUpdate() {
     float now = Time::time();

@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(BoxCollider);
 
 namespace {
 // Bullet keeps a box's margin inside its half extents; a thin wall needs a thin margin to keep its size.

@@ -9,13 +9,10 @@
 #include <optional>
 #include <set>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshCollider);
 
 namespace {
 // Bullet's triangle shape only points at its triangles. They are built once per mesh and scale, with

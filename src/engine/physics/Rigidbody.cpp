@@ -2,13 +2,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Rigidbody);
 
 namespace {
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }

@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(SphereCollider);
 
 float SphereCollider::worldRadius() const {
     Vec3 s = transform().lossyScale();

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveSet.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Camera);
 
 Camera* Camera::main() {
     // Asked for by every label that follows the table, every frame: found again only after the set of

@@ -10,6 +10,7 @@ struct FrameStats {
     int quads2D = 0;
     int texts = 0;
     int drawCalls = 0;
+    int sceneWidth = 0, sceneHeight = 0;  // the pixels the 3D scene was drawn with
 };
 
 }  // namespace engine

@@ -78,6 +78,7 @@ const GpuResources::GpuMesh* GpuResources::MeshFor(const std::shared_ptr<Mesh>& 
                                               {3, offsetof(Mesh::Vertex, normal)}, {2, offsetof(Mesh::Vertex, uv)}});
     glBindVertexArray(0);
     g.indexCount = static_cast<int>(drawn.indices.size());
+    g.bytes = drawn.vertices.size() * sizeof(Mesh::Vertex) + drawn.indices.size() * sizeof(uint32_t);
     mesh->gpuHandle = g.vao;
     auto [pos, inserted] = meshes_.emplace(mesh.get(), Entry<Mesh, GpuMesh>{mesh, g});
     return &pos->second.gpu;
@@ -104,9 +105,10 @@ unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex) {
         bool alpha = false;
         for (size_t i = 3; i < px.size() && !alpha; i += 4) alpha = px[i] < 250;
         tex->gpuHandle = id;
+        const size_t bytes = px.size();
         // The GPU holds the picture now; a picture from a file can be read again if it is ever needed.
         tex->ReleasePixels();
-        it = textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha}}).first;
+        it = textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha, bytes}}).first;
     }
     return it->second.gpu.id;
 }
@@ -129,6 +131,18 @@ unsigned GpuResources::TextureAt(const std::string& path) {
     }
     byPath_[path] = tex;
     return TextureFor(tex);
+}
+
+size_t GpuResources::textureBytes() const {
+    size_t n = 0;
+    for (const auto& [ptr, e] : textures_) n += e.gpu.bytes;
+    return n;
+}
+
+size_t GpuResources::meshBytes() const {
+    size_t n = 0;
+    for (const auto& [ptr, e] : meshes_) n += e.gpu.bytes;
+    return n;
 }
 
 void GpuResources::Sweep() {

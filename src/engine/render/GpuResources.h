@@ -16,6 +16,7 @@ public:
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
+        size_t bytes = 0;
     };
 
     GpuResources();
@@ -37,6 +38,9 @@ public:
     void Sweep();
     size_t meshCount() const { return meshes_.size(); }
     size_t textureCount() const { return textures_.size(); }
+    // What the GPU copies take: texels and vertex and index buffers, in bytes.
+    size_t textureBytes() const;
+    size_t meshBytes() const;
 
 private:
     template <typename T, typename G>
@@ -48,6 +52,7 @@ private:
     struct GpuTexture {
         unsigned id = 0;
         bool alpha = false;
+        size_t bytes = 0;
     };
     std::unordered_map<const Texture*, Entry<Texture, GpuTexture>> textures_;
     std::unordered_map<std::string, std::weak_ptr<Texture>> byPath_;

@@ -4,11 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshFilter);
 
 namespace {
 // A mesh made from a shape description is the same every time, and nothing changes a mesh once made,

@@ -1,11 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Read(const Json& j, LoadContext&) {
     std::string path;

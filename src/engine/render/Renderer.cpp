@@ -2,15 +2,19 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/OverlayRenderer.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
@@ -22,16 +26,17 @@ struct Renderer::Gpu {
     GpuResources resources;
     TextRenderer text;
     SceneRenderer scene;
+    SceneTarget sceneTarget;
     OverlayRenderer overlay;
 };
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : sceneMaxPixels_(SceneTarget::kDefaultMaxPixels) {}
 
 Renderer::~Renderer() { DrawList2D::SetDrawn(false); }
 
 bool Renderer::StartGpu(std::string& error) {
     auto gpu = std::make_unique<Gpu>();
-    if (!gpu->scene.Init(error) || !gpu->overlay.Init(error)) return false;
+    if (!gpu->scene.Init(error) || !gpu->sceneTarget.Init(error) || !gpu->overlay.Init(error)) return false;
     // Every program is built: Mesa frees its library of built-in GLSL functions, a few megabytes.
     glReleaseShaderCompiler();
     gpu_ = std::move(gpu);
@@ -49,7 +54,14 @@ void Renderer::EndFrame() {
     stats_ = {};
     if (gpu_) {
         int w = Screen::width(), h = Screen::height();
-        gpu_->scene.Draw(gpu_->resources, w, h, stats_);
+        float scale = SceneTarget::ScaleFor(w, h, sceneMaxPixels_);
+        int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
+        int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+        if (scale >= 1 || !gpu_->sceneTarget.Bind(sw, sh)) sw = w, sh = h;
+        gpu_->scene.Draw(gpu_->resources, sw, sh, stats_);
+        if (sw != w || sh != h) gpu_->sceneTarget.Present(w, h);
+        stats_.sceneWidth = sw;
+        stats_.sceneHeight = sh;
         gpu_->overlay.Draw(list, gpu_->resources, gpu_->text, w, h, stats_);
         gpu_->text.EndFrame();
         if (++frame_ % kSweepEvery == 0) gpu_->resources.Sweep();
@@ -84,9 +96,17 @@ bool Renderer::SaveScreenshot(const std::string& path) const {
     if (px.empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::string why;
+    bool ok = PngFile::Save(s, path, why);
     SDL_FreeSurface(s);
+    if (!ok) Log::Error("render", "cannot write the screenshot ", path, ": ", why);
     return ok;
+}
+
+Renderer::GpuMemory Renderer::gpuMemory() const {
+    if (!gpu_) return {};
+    return {gpu_->resources.textureBytes(), gpu_->text.textureBytes(), gpu_->resources.meshBytes(),
+            gpu_->sceneTarget.bytes()};
 }
 
 size_t Renderer::gpuObjectCount() const {

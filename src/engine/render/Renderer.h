@@ -31,15 +31,26 @@ public:
     // Saves the frame just drawn as a PNG; false without a GPU or when the file cannot be written.
     bool SaveScreenshot(const std::string& path) const;
 
+    // The most pixels the 3D scene is drawn with; a larger screen gets the scene drawn smaller and
+    // stretched over it, the UI still at the screen's own resolution. 0: always the screen's size.
+    void SetSceneMaxPixels(long pixels) { sceneMaxPixels_ = pixels; }
+    long sceneMaxPixels() const { return sceneMaxPixels_; }
+
     const FrameStats& stats() const { return stats_; }
     // GPU copies held: meshes + textures (tests check that they are freed).
     size_t gpuObjectCount() const;
+    // What the GPU copies take, in bytes, by kind (all 0 without a GPU).
+    struct GpuMemory {
+        size_t textures = 0, texts = 0, meshes = 0, sceneTarget = 0;
+    };
+    GpuMemory gpuMemory() const;
 
 private:
     struct Gpu;
     std::unique_ptr<Gpu> gpu_;
     FrameStats stats_;
     long frame_ = 0;
+    long sceneMaxPixels_;
 };
 
 }  // namespace engine

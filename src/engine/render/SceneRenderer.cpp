@@ -190,7 +190,8 @@ void SceneRenderer::Draw(GpuResources& gpu, int width, int height, FrameStats& s
         for (Camera* c : o.GetComponents<Camera>())
             if (c->enabled()) cameras.push_back(c);
     });
-    for (Camera* cam : cameras) DrawCamera(*cam, gpu, stats);
+    const Vec2 target{static_cast<float>(width), static_cast<float>(height)};
+    for (Camera* cam : cameras) DrawCamera(*cam, target, gpu, stats);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
@@ -228,8 +229,8 @@ void SceneRenderer::FlushQuads(unsigned texture, bool additive, FrameStats& stat
     ++stats.drawCalls;
 }
 
-void SceneRenderer::DrawCamera(Camera& cam, GpuResources& gpu, FrameStats& stats) {
-    Rect r = cam.pixelRect();
+void SceneRenderer::DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, FrameStats& stats) {
+    const Rect r{cam.rect.x * target.x, cam.rect.y * target.y, cam.rect.width * target.x, cam.rect.height * target.y};
     if (r.width < 1 || r.height < 1) return;
     ++stats.cameras;
     auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));

@@ -29,6 +29,8 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(std::string& error);
+    // Draws into the bound framebuffer of `width` x `height`: the screen, or a smaller picture of it
+    // (each camera keeps its share of the screen).
     void Draw(GpuResources& gpu, int width, int height, FrameStats& stats);
 
 private:
@@ -43,7 +45,7 @@ private:
         const Transform* transform;
     };
     void Gather();
-    void DrawCamera(Camera& cam, GpuResources& gpu, FrameStats& stats);
+    void DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, FrameStats& stats);
     void UseMaterial(const Material& m, GpuResources& gpu);
     void FlushQuads(unsigned texture, bool additive, FrameStats& stats);
 

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::Play(int animation) { current_ = std::clamp(animation, 0, std::max(frameCount - 1, 0)); }
 

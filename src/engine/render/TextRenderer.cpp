@@ -96,6 +96,12 @@ const TextRenderer::Texture* TextRenderer::Get(const std::string& text, float si
     return &cache_.emplace(std::move(key), e).first->second.tex;
 }
 
+size_t TextRenderer::textureBytes() const {
+    size_t n = 0;
+    for (const auto& [key, e] : cache_) n += static_cast<size_t>(e.tex.width) * static_cast<size_t>(e.tex.height);
+    return n;
+}
+
 void TextRenderer::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {

@@ -30,6 +30,7 @@ public:
     // Frees the textures of strings not drawn for a while; called once per frame.
     void EndFrame();
     size_t cachedCount() const { return cache_.size(); }
+    size_t textureBytes() const;
 
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

@@ -75,6 +75,14 @@ public:
     // Forgets every cached asset and pending load (a new world starts clean).
     static void Clear();
     static size_t cachedCount() { return cache().size(); }
+    // Every cached asset of type T.
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> Cached() {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& [key, asset] : cache())
+            if (key.first == std::type_index(typeid(T))) out.push_back(std::static_pointer_cast<T>(asset));
+        return out;
+    }
 
 private:
     static void ReportMissing(std::string_view path, std::span<const char* const> extensions);

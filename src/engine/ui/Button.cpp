@@ -1,10 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Button);
 
 void Button::Click() {
     if (!IsInteractable()) return;

@@ -1,14 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIFrame.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Canvas);
 
 float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || Screen::width() <= 0 || Screen::height() <= 0)

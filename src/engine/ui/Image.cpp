@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/UIFrame.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Image);
 
 void Image::Draw(const UIFrame& frame, const UIDrawState& state, DrawList2D& out) {
     Color c = DrawColor(state);

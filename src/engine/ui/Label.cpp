@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UIFrame.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Label);
 
 float Label::preferredWidth() const { return Font::MeasureWidth(text, fontSize, bold); }
 

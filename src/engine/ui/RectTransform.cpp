@@ -1,12 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFrame.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(RectTransform);
 
 RectTransform::Placement RectTransform::Place(const Rect& pr, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 sizeDelta,
                                               Vec2 anchored) {

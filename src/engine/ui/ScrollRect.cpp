@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/UIFrame.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 constexpr float kEpsilon = 1e-3f;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/Graphic.h"
@@ -10,8 +9,6 @@
 #include "engine/ui/UIFrame.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Scrollbar);
 
 int Scrollbar::axis() const {
     return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;

@@ -1,12 +1,9 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/LoadContext.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Toggle);
 
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;

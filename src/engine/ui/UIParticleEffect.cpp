@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList2D.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/UIFrame.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(UIParticleEffect);
 
 void UIParticleEffect::Play() {
     playing_ = true;

@@ -1,0 +1,114 @@
+#include "engine/render/SceneTarget.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// One triangle that covers the screen, its corners made from the vertex number: no vertex buffer.
+const char* kBlitVs = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kBlitFs = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+}  // namespace
+
+SceneTarget::~SceneTarget() {
+    Free();
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool SceneTarget::Init(std::string& error) {
+    if (!blit_.Build(kBlitVs, kBlitFs, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    return true;
+}
+
+float SceneTarget::ScaleFor(int width, int height, long maxPixels) {
+    double pixels = static_cast<double>(width) * static_cast<double>(height);
+    if (maxPixels <= 0 || pixels <= static_cast<double>(maxPixels)) return 1.0f;
+    return static_cast<float>(std::sqrt(static_cast<double>(maxPixels) / pixels));
+}
+
+void SceneTarget::Free() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (color_) glDeleteTextures(1, &color_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = color_ = depth_ = 0;
+    width_ = height_ = 0;
+}
+
+bool SceneTarget::Bind(int width, int height) {
+    if (broken_) return false;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    screen_ = static_cast<unsigned>(screen);
+    if (width != width_ || height != height_) {
+        Free();
+        glGenTextures(1, &color_);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        // Linear: the stretch blends neighbouring pixels instead of doubling every other one.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Warning("render", "the scene's offscreen picture (", width, " x ", height,
+                         ") is refused by the driver (status ", status, "); drawing the scene at full size");
+            Free();
+            broken_ = true;
+            return false;
+        }
+        width_ = width;
+        height_ = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return true;
+}
+
+void SceneTarget::Present(int width, int height) {
+    // Nothing of the depth picture is needed again: a tiled GPU need not write it back to memory.
+    const GLenum depth = GL_DEPTH_ATTACHMENT;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    blit_.Use();
+    glUniform1i(blit_.Uniform("uScene"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine
