@@ -1,5 +1,5 @@
 // The browser build measured in headless Chromium as a 390×844 phone at 3×:
-//   node bench/web/bench.mjs [--runs N] [--games N] [--frames-seconds S]
+//   node bench/web/bench.mjs [--runs N] [--games N] [--frames-seconds S] [--only sizes|start|frames|sim]
 // Prints the download sizes, the time to the first drawn and the first interactive menu on a first
 // and a return visit, the frame times with the table in play, and the headless simulation's speed in
 // the browser against the native build on this machine. Each figure is the median of --runs runs with
@@ -10,7 +10,7 @@ import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import {
   root, buildDir, launch, phonePage, startServer, newProfile, removeProfile, waitForEvent, waitForState,
-  touch,
+  nextEvent, touch,
 } from '../../tests/browser/harness.mjs';
 
 const opt = (name, def) => {
@@ -148,9 +148,9 @@ async function simulation(url) {
   try {
     for (let i = 0; i < RUNS; i++) {
       const page = await phonePage(browser, () => {});
+      const done = await nextEvent(page, 'pellark-done');
       await page.goto(`${url}?headless&autoplay=${GAMES}&seed=1`, { waitUntil: 'load' });
-      const done = await waitForEvent(page, 'pellark-done', { timeout: 600_000 });
-      browserSpeeds.push(simSpeed(done.detail.summary));
+      browserSpeeds.push(simSpeed((await done()).summary));
       await page.close();
     }
   } finally {
@@ -173,12 +173,14 @@ async function simulation(url) {
   }
 }
 
+// --only sizes|start|frames|sim runs one part.
+const only = process.argv.includes('--only') ? process.argv[process.argv.indexOf('--only') + 1] : null;
 const server = await startServer(buildDir);
 try {
-  sizes();
-  await startTimes(server.url);
-  await frameTimes(server.url);
-  await simulation(server.url);
+  if (!only || only === 'sizes') sizes();
+  if (!only || only === 'start') await startTimes(server.url);
+  if (!only || only === 'frames') await frameTimes(server.url);
+  if (!only || only === 'sim') await simulation(server.url);
 } finally {
   await server.close();
 }

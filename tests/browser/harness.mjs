@@ -130,6 +130,20 @@ export async function waitForEvent(page, name, { test = '() => true', after = 0,
   return handle.jsonValue();
 }
 
+// The next event of that name in the documents the page loads from now on, told to node by a binding
+// rather than found by polling: a headless run keeps the page's thread busy until it ends. Resolves,
+// once the page listens, to a function that waits for the event's detail.
+export async function nextEvent(page, name) {
+  let resolve;
+  const seen = new Promise((r) => { resolve = r; });
+  const binding = `__pellark_${name.replace(/\W/g, '_')}`;
+  await page.exposeFunction(binding, (detail) => resolve(detail));
+  await page.evaluateOnNewDocument((n, b) => {
+    window.addEventListener(n, (e) => window[b](e.detail ?? null), { once: true });
+  }, name, binding);
+  return () => seen;
+}
+
 export async function waitForState(page, state, opts = {}) {
   return waitForEvent(page, 'pellark-state', { ...opts, test: `(d) => d && d.state === ${JSON.stringify(state)}` });
 }
