@@ -72,7 +72,7 @@ std::string Replays::TableFingerprint() {
     for (const char* path : {"scenes/Game", "Balls/Ball"}) {
         std::optional<std::filesystem::path> file = engine::Resources::Resolve(path, engine::Prefab::kExtensions);
         std::error_code ec;
-        if (file) key += file->string() + '@' + std::to_string(std::filesystem::last_write_time(*file, ec).time_since_epoch().count());
+        if (file) key += file->string() + '@' + std::to_string(static_cast<long long>(std::filesystem::last_write_time(*file, ec).time_since_epoch().count()));
         key += '\0';
         files.push_back(file.value_or(std::filesystem::path{}));
     }

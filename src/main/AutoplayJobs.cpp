@@ -21,6 +21,7 @@
 #include "main/GameSession.h"
 #include "main/ScratchDir.h"
 #include "persist/SaveLoadManager.h"
+#include "platform/ProcessEnvironment.h"
 
 namespace pellark {
 namespace {
@@ -90,7 +91,7 @@ bool WriteAll(int fd, const std::string& text) {
 // Shows how far a run has come on a terminal, once it has taken longer than a second.
 class Progress {
 public:
-    explicit Progress(int total) : total_(total), shown_(isatty(STDERR_FILENO) != 0) {}
+    explicit Progress(int total) : total_(total), shown_(platform::ProcessEnvironment::StandardErrorIsTerminal()) {}
     void Update(int done) {
         if (!shown_) return;
         auto now = std::chrono::steady_clock::now();
@@ -210,6 +211,8 @@ int RunAutoplayJobs(const Options& options) {
     const int games = options.autoplayGames;
     int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     jobs = std::clamp(jobs, 1, std::max(games, 1));
+    // Where no worker process can be started (a browser), the games play in this one.
+    if (!platform::ProcessEnvironment::CanStartProcesses()) jobs = 1;
     // One data folder takes one game at a time: a run on the player's folder plays in this process.
     if (!options.dataDir.empty()) {
         if (options.jobs > 1) engine::Log::Warning("autoplay", "--data-dir plays its games in one process, not ", options.jobs);

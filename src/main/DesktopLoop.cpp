@@ -15,6 +15,7 @@
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/Window.h"
 #include "main/UiDemo.h"
+#include "platform/MainLoop.h"
 
 namespace pellark {
 namespace {
@@ -39,6 +40,7 @@ bool DesktopLoop::Start(std::string& error) {
     engine::Window::Settings ws;
     ws.width = options_.width;
     ws.height = options_.height;
+    HostPage::Prepare(ws);
     window_ = engine::Window::Create(ws, error);
     if (!window_) return false;
 
@@ -118,6 +120,7 @@ bool DesktopLoop::Frame(float frameTime) {
         }
     }
     SyncScreenSize();
+    page_.BeforeFrame(*window_, *input_);
     session_->StepFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime));
     // A replay's pause is run through at once: it only shows a table standing still.
     for (int i = 0; i < kMaxFramesAtOnce; ++i) {
@@ -134,7 +137,10 @@ bool DesktopLoop::SaveScreenshot(const std::string& path) const {
     return session_->world().GetSystem<engine::Renderer>().SaveScreenshot(path);
 }
 
-void DesktopLoop::Present() { window_->Swap(); }
+void DesktopLoop::Present() {
+    window_->Swap();
+    page_.AfterFrame();
+}
 
 void DesktopLoop::Shutdown() {
     if (shutDown_ || !session_) return;
@@ -144,42 +150,60 @@ void DesktopLoop::Shutdown() {
     paused_ = true;
 }
 
-int DesktopLoop::RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame) {
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    float frameTime = GameSession::kFrameTime;
-    int status = 0;
-    for (long frame = 1;; ++frame) {
-        bool finished = beforeFrame && beforeFrame();
-        bool more = Frame(frameTime);
-        bool lastFrame = finished || !more || (frames >= 0 && frame >= frames);
-        if (lastFrame && !screenshot.empty() && !SaveScreenshot(screenshot)) {
-            engine::Log::Error("pellark", "cannot save the screenshot ", screenshot);
-            status = 1;
-        }
-        Present();
-        if (lastFrame) return status;
-        Uint64 now = SDL_GetPerformanceCounter();
-        frameTime = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-        last = now;
-    }
+int DesktopLoop::RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame,
+                           const std::function<void()>& afterLast) {
+    // Owned by the frames themselves: in a browser nothing on this function's stack outlives the call.
+    struct Pace {
+        long frames;
+        std::string screenshot;
+        std::function<bool()> beforeFrame;
+        std::function<void()> afterLast;
+        Uint64 frequency = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        float frameTime = GameSession::kFrameTime;
+        int status = 0;
+        long frame = 0;
+    };
+    auto pace = std::make_shared<Pace>(Pace{frames, screenshot, beforeFrame, afterLast});
+    return platform::RunMainLoop(
+        [this, pace] {
+            Pace& p = *pace;
+            ++p.frame;
+            bool finished = p.beforeFrame && p.beforeFrame();
+            bool more = Frame(p.frameTime);
+            bool lastFrame = finished || !more || (p.frames >= 0 && p.frame >= p.frames);
+            if (lastFrame && !p.screenshot.empty() && !SaveScreenshot(p.screenshot)) {
+                engine::Log::Error("pellark", "cannot save the screenshot ", p.screenshot);
+                p.status = 1;
+            }
+            Present();
+            if (lastFrame) return false;
+            Uint64 now = SDL_GetPerformanceCounter();
+            p.frameTime = static_cast<float>(static_cast<double>(now - p.last) / static_cast<double>(p.frequency));
+            p.last = now;
+            return true;
+        },
+        [pace] {
+            if (pace->afterLast) pace->afterLast();
+            return pace->status;
+        });
 }
 
 int RunWindowed(const Options& options) {
-    DesktopLoop loop(options);
+    // On the heap: in a browser the loop outlives this call, which never returns.
+    auto owned = std::make_unique<DesktopLoop>(options);
+    DesktopLoop& loop = *owned;
     std::string error;
     if (!loop.Start(error)) {
         if (loop.dataFolderTaken()) {
-            // Said before the game has drawn anything, so the system's own message box says it.
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellark", error.c_str(), nullptr);
+            HostPage::Refused(error);
             return 1;
         }
         engine::Log::Error("pellark", error, "; run with --headless to play without a window");
         return 3;
     }
-    int status = loop.RunFrames(options.frames, options.screenshot);
-    loop.Shutdown();
-    return status;
+    DesktopLoop* running = owned.get();
+    return loop.RunFrames(options.frames, options.screenshot, {}, [running] { running->Shutdown(); });
 }
 
 }  // namespace pellark

@@ -8,6 +8,7 @@
 
 #include "main/CommandLine.h"
 #include "main/GameSession.h"
+#include "main/HostPage.h"
 
 namespace engine {
 class Renderer;
@@ -43,8 +44,10 @@ public:
     void Shutdown();
     // Frames at the pace of the clock until the game ends, `frames` have passed (-1: no limit) or
     // `beforeFrame`, called before each frame, says that frame is the last; the last one is saved to
-    // `screenshot` when one is named. 1 when it could not be saved, else 0.
-    int RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame = {});
+    // `screenshot` when one is named, then `afterLast` runs. 1 when it could not be saved, else 0. In
+    // a browser the page's animation frames run them and this never returns (platform/MainLoop.h).
+    int RunFrames(long frames, const std::string& screenshot, const std::function<bool()>& beforeFrame = {},
+                  const std::function<void()>& afterLast = {});
 
     GameSession& session() { return *session_; }
     // Start failed because another game is using the data folder.
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::SdlInputSource> input_;
     std::unique_ptr<GameSession> session_;
+    HostPage page_;
     bool closing_ = false;
     bool paused_ = false;
     bool shutDown_ = false;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
 #include "persist/MD5.h"
 #include "platform/AtomicFile.h"
 
@@ -14,16 +15,7 @@ namespace {
 constexpr const char* kSeal = "seal ";
 
 // Floats as hexadecimal, so every bit comes back as it was written and no locale gets a say.
-std::string Hex(float v) {
-    char buf[48];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::hex);
-    return ec == std::errc() ? std::string(buf, end) : "0p+0";
-}
-std::string Hex(double v) {
-    char buf[48];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::hex);
-    return ec == std::errc() ? std::string(buf, end) : "0p+0";
-}
+using engine::NumberText::Hex;
 
 const char* KindName(GameMove::Kind k) {
     switch (k) {
@@ -59,8 +51,7 @@ public:
         std::string_view w = Next();
         T v{};
         if constexpr (std::is_floating_point_v<T>) {
-            auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::hex);
-            ok_ = ok_ && ec == std::errc() && p == w.data() + w.size() && std::isfinite(v);
+            ok_ = ok_ && engine::NumberText::ReadHex(w, v) && std::isfinite(v);
         } else {
             auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
             ok_ = ok_ && ec == std::errc() && p == w.data() + w.size();

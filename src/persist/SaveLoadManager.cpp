@@ -124,6 +124,7 @@ std::optional<std::string> SaveLoadManager::Write(const std::string& data) {
         written = SaveFile::Write(data);
     if (written) {
         failedSaves_ = 0;
+        Saved.Raise(this);
         return data;
     }
     return Failed();

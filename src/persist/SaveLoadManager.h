@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Notification.h"
 #include "persist/GameDataVO.h"
 #include "pellark/BuildSettings.h"
 
@@ -50,6 +51,8 @@ public:
     // Saves that failed since the last one that worked: while it is above 0 the latest progress is
     // only in memory. The player is told at the first of them.
     int failedSaves() const { return failedSaves_; }
+    // Raised after every save that was written.
+    static inline engine::Notification<> Saved;
 
     static bool FillGameData(const pugi::xml_document& doc, GameDataVO& gameData);
     static std::optional<pugi::xml_document> LoadDefaultXml();

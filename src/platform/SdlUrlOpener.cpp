@@ -1,11 +1,10 @@
 #include "platform/SdlUrlOpener.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "platform/SystemBrowser.h"
 
 namespace platform {
 
@@ -24,7 +23,8 @@ void SdlUrlOpener::OpenURL(const std::string& url) {
         engine::Log::Warning("links", "only http and https links are opened here; refused: ", url);
         return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("links", "the browser did not open ", url, ": ", SDL_GetError());
+    std::string why;
+    if (!SystemBrowser::Open(url, why)) engine::Log::Warning("links", "the browser did not open ", url, ": ", why);
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The desktop's browser, through SDL. Only web addresses (http and https) are handed over: anything
+// The device's browser (SDL's on a desktop; a new tab beside the game's page). Only web addresses (http and https) are handed over: anything
 // else could start whatever program the desktop has registered for its scheme.
 class SdlUrlOpener : public UrlOpener {
 public:

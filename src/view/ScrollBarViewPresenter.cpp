@@ -1,7 +1,6 @@
 #include "view/ScrollBarViewPresenter.h"
 
-#include <charconv>
-
+#include "engine/core/NumberText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -14,7 +13,7 @@ void ScrollBarViewPresenter::Awake() {
     RegisterMessage("OnValueChanged", [this](const std::string& arg) {
         float v = 0;
         // A binding that sends no value still reports the bar's own.
-        if (std::from_chars(arg.data(), arg.data() + arg.size(), v).ec != std::errc()) v = GetValue();
+        if (!engine::NumberText::Read(arg, v)) v = GetValue();
         OnValueChanged(v);
     });
 }

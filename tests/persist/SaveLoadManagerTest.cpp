@@ -145,13 +145,22 @@ TEST_F(SaveLoadManagerTest, AnIdOutsideTheDefaultDocumentLastsOnlyForTheRun) {
     EXPECT_TRUE(save->gameData.GetItemState("Ball-Zebra"));
 }
 
+// Counts the announced saves (the browser syncs its storage on them) for one test.
+struct SavedCounter {
+    int count = 0;
+    SavedCounter() { SaveLoadManager::Saved.Subscribe(this, 0, [this](const void*, const engine::EventArgs&) { ++count; }); }
+    ~SavedCounter() { SaveLoadManager::Saved.Unsubscribe(this, 0); }
+};
+
 TEST_F(SaveLoadManagerTest, AFailedWriteIsReportedAndKeepsTheRecordAndTheOldFile) {
     auto native = std::make_unique<platform::FakeNativeSide>();
     platform::FakeNativeSide* alerts = native.get();
     platform::NativeSide::Install(std::move(native));
+    SavedCounter saved;
     save->gameData.stats.tickets = 10;
     std::optional<std::string> first = save->SaveData("");
     ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(saved.count, 1);
 
     // The data file replaced by a folder makes every write fail, however privileged the test runs.
     std::filesystem::path kept = world.dataDir() / "kept.txt";
@@ -171,12 +180,14 @@ TEST_F(SaveLoadManagerTest, AFailedWriteIsReportedAndKeepsTheRecordAndTheOldFile
     }
     EXPECT_EQ(errors, 3) << "every failed save is logged with the file";
     EXPECT_FALSE(save->SaveEncryptedData(*first).has_value());
+    EXPECT_EQ(saved.count, 1) << "a save that was not written is not announced";
     EXPECT_EQ(save->gameData.stats.tickets, 20);
     EXPECT_TRUE(test::DamagedCopies(world.dataDir()).empty());
 
     std::filesystem::remove(DataFile());
     ASSERT_TRUE(save->SaveData("").has_value());
     EXPECT_EQ(save->failedSaves(), 0);
+    EXPECT_EQ(saved.count, 2);
     save->gameData = GameDataVO();
     save->LoadData();
     EXPECT_EQ(save->gameData.stats.tickets, 20);

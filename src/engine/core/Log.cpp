@@ -1,12 +1,11 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/DefaultLogSink.h"
 
 namespace engine {
 namespace {
@@ -16,18 +15,6 @@ std::mutex gMutex;
 std::shared_ptr<const LogSink> gSink;
 std::atomic<LogLevel> gMinLevel{LogLevel::Info};
 std::vector<std::string> gSecrets;
-
-void WriteToStandardError(const LogRecord& r) {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::fprintf(stderr, "%02d:%02d:%02d.%03d %s %.*s: %.*s\n", local.tm_hour, local.tm_min, local.tm_sec, ms,
-                 Log::LevelName(r.level), static_cast<int>(r.area.size()), r.area.data(),
-                 static_cast<int>(r.message.size()), r.message.data());
-}
 
 std::string Masked(std::string_view message) {
     std::string out(message);
@@ -71,7 +58,7 @@ void Write(LogLevel level, std::string_view area, std::string_view message) {
     }
     LogRecord record{level, area, text};
     if (sink) (*sink)(record);
-    else WriteToStandardError(record);
+    else WriteToDefaultSink(record);
 }
 
 const char* LevelName(LogLevel level) {

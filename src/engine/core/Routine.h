@@ -6,7 +6,7 @@
 //       co_await WaitForSeconds(0.1f);
 //       ball->HideBall();
 //   }
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <functional>
 #include <memory>
 #include <utility>

@@ -69,13 +69,14 @@ const TextRenderer::Texture* TextRenderer::Get(const std::string& text, float si
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return nullptr;
-    // Blended glyphs are white everywhere; only their alpha says anything.
-    std::vector<uint8_t> coverage(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    // Blended glyphs are white everywhere; only their alpha says anything. They are kept as white
+    // with that alpha (luminance-alpha): WebGL has no texture swizzle to spread one red channel.
+    std::vector<uint8_t> coverage(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 2, 255);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch);
         for (int x = 0; x < rgba->w; ++x)
-            coverage[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) + static_cast<size_t>(x)] = row[x * 4 + 3];
+            coverage[(static_cast<size_t>(y) * static_cast<size_t>(rgba->w) + static_cast<size_t>(x)) * 2 + 1] = row[x * 4 + 3];
     }
     SDL_UnlockSurface(rgba);
     Entry e;
@@ -86,11 +87,8 @@ const TextRenderer::Texture* TextRenderer::Get(const std::string& text, float si
     glGenTextures(1, &e.tex.id);
     glBindTexture(GL_TEXTURE_2D, e.tex.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, e.tex.width, e.tex.height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, e.tex.width, e.tex.height, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, coverage.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

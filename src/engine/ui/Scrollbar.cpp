@@ -1,9 +1,9 @@
 #include "engine/ui/Scrollbar.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/LoadContext.h"
+#include "engine/core/NumberText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFrame.h"
@@ -17,9 +17,7 @@ int Scrollbar::axis() const {
 bool Scrollbar::reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
 
 std::string Scrollbar::FormatValue(float v) {
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    return std::string(buf, end);
+    return NumberText::Shortest(v);
 }
 
 void Scrollbar::SetValue(float v) {

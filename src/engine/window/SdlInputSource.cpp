@@ -279,8 +279,9 @@ void SdlInputSource::Poll(InputState& s) {
     }
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.id < 0; }),
                    fingers_.end());
-    // A desktop has no accelerometer: the device lies level, the arrow keys stand in for the tilt.
-    s.acceleration = {0, -1, 0};
+    // A desktop has no accelerometer and lies level (the arrow keys stand in for the tilt); a phone's
+    // browser reports one.
+    s.acceleration = acceleration_;
 }
 
 }  // namespace engine

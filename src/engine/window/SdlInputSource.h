@@ -21,6 +21,8 @@ public:
     // Mouse events come in window points, touch events in fractions of the window; both are turned
     // into drawable pixels.
     void SetSurface(int windowW, int windowH, int drawableW, int drawableH);
+    // What the device's accelerometer reads, where it has one (in g; lying level reads the default).
+    void SetAcceleration(Vec3 acceleration) { acceleration_ = acceleration; }
     // Lets go of everything held, so a key held while the window lost focus does not stick.
     void ReleaseAll();
 
@@ -64,6 +66,7 @@ private:
     std::array<Button, GamepadState::kButtons> pad_{};
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes_{};
     int windowW_ = 640, windowH_ = 960, drawableW_ = 640, drawableH_ = 960;
+    Vec3 acceleration_{0, -1, 0};
 };
 
 }  // namespace engine

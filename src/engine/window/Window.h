@@ -14,6 +14,7 @@ public:
         std::string title = "Pellark";
         int width = 640, height = 960;
         bool resizable = true;
+        bool highDpi = true;  // draw at the screen's own pixels, not at the window's points
         bool vsync = true;
         bool hidden = false;  // tests and benchmarks need no visible window
     };

@@ -1,0 +1,38 @@
+#pragma once
+// The page around the game, where there is one. In a browser the canvas follows the page's size at
+// the device's pixels, the page's safe area, tilt and back gesture reach the game, and the page hears
+// what the game does (web/pre.js, the browser tests and the benchmark listen). A desktop window has
+// no page: there only Refused does something.
+#include <string>
+
+#include "engine/window/Window.h"
+
+namespace engine {
+class SdlInputSource;
+}
+
+namespace pellark {
+
+class HostPage {
+public:
+    HostPage();
+    ~HostPage();
+    HostPage(const HostPage&) = delete;
+    HostPage& operator=(const HostPage&) = delete;
+
+    // How the window is made.
+    static void Prepare(engine::Window::Settings& settings);
+    // Before a frame reads its events.
+    void BeforeFrame(engine::Window& window, engine::SdlInputSource& input);
+    // After a frame was drawn.
+    void AfterFrame();
+    // The game cannot start (the data folder is another game's): tells the player before anything
+    // was drawn.
+    static void Refused(const std::string& message);
+
+private:
+    struct State;
+    State* state_ = nullptr;
+};
+
+}  // namespace pellark

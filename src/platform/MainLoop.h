@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+namespace platform {
+
+// The game's main loop: `frame` runs once per shown frame until it returns false, then `end` runs
+// once. On a desktop this is a plain loop and RunMainLoop returns what `end` returned. In a browser
+// the page's animation frames call `frame`, one each, and RunMainLoop never returns; nothing on its
+// callers' stacks is destroyed, but neither may the frames use it: what they need is owned by
+// `frame` and `end` (copied) or lives on the heap.
+int RunMainLoop(const std::function<bool()>& frame, const std::function<int()>& end);
+
+}  // namespace platform

@@ -1,0 +1,297 @@
+// The browser build played in headless Chromium as on a phone: 390×844 at 3×, touch only.
+//   node --test tests/browser/       (scripts/test runs it after building with scripts/web)
+// One browser profile is carried through the whole file, as one player's phone would be: the menu, a
+// game played with real swipes, a reload, a browser restart, the save read out of IndexedDB, a second
+// tab, and a start without a network.
+import { test, before, after, beforeEach } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createDecipheriv } from 'node:crypto';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import {
+  root, buildDir, launch, phonePage, startServer, newProfile, removeProfile, waitForEvent, waitForState,
+  events, touch, canvasColours, idbFile, builtFiles, PHONE,
+} from './harness.mjs';
+
+const nativeBuild = process.env.PELLARK_BUILD_DIR || path.join(root, 'build');
+const doctool = path.join(nativeBuild, 'tools/doctool/pellark-doctool');
+const nativeGame = path.join(nativeBuild, 'pellark');
+const shots = path.join(buildDir, 'shots');
+
+let server, profile, browser, page, docs;
+// Every console error and page error of every tab, with whether the network was cut at the time.
+const problems = [];
+let offline = false;
+// Expected while the test has cut the network: the online documents cannot be fetched.
+const OFFLINE_NOISE = /ERR_INTERNET_DISCONNECTED|net::ERR_FAILED|Failed to fetch/;
+
+// The problems of one test: each test checks those that came up while it ran.
+beforeEach(() => { problems.length = 0; });
+function problemsSoFar() {
+  return problems.filter((p) => !(p.offline && OFFLINE_NOISE.test(p.text))).map((p) => p.text);
+}
+
+async function openGame(query = '', onProblem = (text) => problems.push({ text, offline })) {
+  const p = await phonePage(browser, onProblem);
+  await p.goto(server.url + query, { waitUntil: 'load' });
+  return p;
+}
+
+// The save key from the build settings; it is compared, never printed.
+function saveKey() {
+  const ini = readFileSync(path.join(root, 'config/build-settings.ini'), 'utf8');
+  const m = /^SAVE_DATA_KEY=(.*)$/m.exec(ini);
+  assert.ok(m, 'config/build-settings.ini has no SAVE_DATA_KEY');
+  return Buffer.from(m[1].trim(), 'latin1');
+}
+
+// data.txt: a byte-order mark, then Base64 of the AES-256-ECB save under the key.
+function decryptSave(bytes) {
+  let text = Buffer.from(bytes).toString('utf8').replace(/^\uFEFF/, '').trim();
+  const d = createDecipheriv('aes-256-ecb', saveKey(), null);
+  const xml = Buffer.concat([d.update(Buffer.from(text, 'base64')), d.final()]).toString('utf8');
+  const stat = (name) => {
+    const m = new RegExp(`<${name}>(-?\\d+)</${name}>`).exec(xml);
+    assert.ok(m, `the decrypted save has no ${name}`);
+    return Number(m[1]);
+  };
+  return { xml, gamesPlayed: stat('GamesPlayed'), highScore: stat('HighScore'), tickets: stat('Tickets') };
+}
+
+async function shoot(p, name) {
+  mkdirSync(shots, { recursive: true });
+  await p.screenshot({ path: path.join(shots, name) });
+}
+
+async function canvasBox(p) {
+  return p.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+}
+
+// Taps Play on the main menu; it stands in the middle of the screen, 51% of the way down.
+async function tapPlay(p) {
+  const box = await canvasBox(p);
+  const t = await touch(p);
+  await t.tap(box.x + box.width * 0.5, box.y + box.height * 0.513);
+  await t.detach();
+}
+
+// Swipes balls up the lane until the game is over; returns the last score seen.
+async function playToTheEnd(p, { firstScoreShot } = {}) {
+  const box = await canvasBox(p);
+  const t = await touch(p);
+  // How far up the screen each swipe goes, in a quick flick: firm enough to reach the holes.
+  const reaches = [0.55, 0.65, 0.5, 0.6, 0.58, 0.62, 0.52];
+  let throws = 0;
+  const deadline = Date.now() + 240_000;
+  try {
+    for (;;) {
+      // The game-over screen, or the one that also hands out a reward.
+      const over = await events(p, 'pellark-state');
+      if (over.some((e) => /^GAME_OVER/.test(e.detail?.state))) break;
+      assert.ok(Date.now() < deadline && throws < 40, `the game did not end after ${throws} throws`);
+      const scores = (await events(p, 'pellark-score')).length;
+      const reach = reaches[throws % reaches.length];
+      await t.swipe({ x: box.x + box.width * 0.5, y: box.y + box.height * 0.9 },
+        { x: box.x + box.width * 0.5, y: box.y + box.height * (0.9 - reach) }, 130);
+      throws++;
+      // A ball takes a few seconds to roll up and drop; the next swipe waits for its score or a pause.
+      try {
+        const e = await waitForEvent(p, 'pellark-score', { after: scores, timeout: 6000 });
+        if (firstScoreShot && e.detail?.score > 0) {
+          await shoot(p, firstScoreShot);
+          firstScoreShot = null;
+        }
+      } catch { /* no hole this time, or the ball is still rolling */ }
+    }
+  } finally {
+    await t.detach();
+  }
+  const scores = await events(p, 'pellark-score');
+  return scores.length ? scores[scores.length - 1].detail.score : 0;
+}
+
+// Plays one game from the main menu; returns its score and the save that followed it. A save made
+// before (at start-up, say) tells how many games the game counted until now.
+async function playAGame(p, opts) {
+  const earlier = await events(p, 'pellark-saved');
+  const counted = earlier.length ? earlier.at(-1).detail.gamesPlayed : 0;
+  await tapPlay(p);
+  await waitForState(p, 'GAME');
+  const score = await playToTheEnd(p, opts);
+  const saved = await waitForEvent(p, 'pellark-saved', { after: earlier.length, test: `(d) => d.gamesPlayed > ${counted}` });
+  return { score, saved: saved.detail };
+}
+
+before(async () => {
+  const missing = builtFiles();
+  assert.deepEqual(missing, [], `build-web/ lacks ${missing.join(', ')}: run scripts/web first`);
+  // The settings and mediation documents, made as the maker's server holds them, so the online flow is
+  // the real one and no request ends in a 404.
+  docs = mkdtempSync(path.join(tmpdir(), 'pellark-docs-'));
+  assert.ok(existsSync(doctool), `${doctool} is missing: the desktop build (scripts/build) makes it`);
+  writeFileSync(path.join(docs, 'settings.json'), '{"RateGameNumGames": 7, "ShowMainMenuRateGame": 1}');
+  writeFileSync(path.join(docs, 'mediation.json'), '{"FreeTicketsVideoReward": 50}');
+  for (const doc of ['settings', 'mediation']) {
+    execFileSync(doctool, ['make', path.join(docs, `${doc}.json`), path.join(docs, `${doc}.txt`)], { stdio: 'pipe' });
+  }
+  server = await startServer(buildDir, { docs });
+  profile = newProfile();
+  browser = await launch(profile);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  if (profile) removeProfile(profile);
+  if (docs) rmSync(docs, { recursive: true, force: true });
+});
+
+test('the page draws the main menu at the phone size, with no WebGL or console trouble', async () => {
+  page = await openGame();
+  const frame = await waitForEvent(page, 'pellark-frame');
+  const ready = await waitForEvent(page, 'pellark-interactive');
+  assert.ok(frame.detail.ms > 0 && ready.detail.ms >= frame.detail.ms, `first frame ${frame.detail.ms} ms, interactive ${ready.detail.ms} ms`);
+  await waitForState(page, 'FE');
+  // Let the menu's entrance finish before it is judged.
+  await new Promise((r) => setTimeout(r, 1500));
+  await shoot(page, 'menu.png');
+  const c = await canvasColours(page);
+  // The drawing buffer follows the device pixels, capped, in the page's own shape.
+  assert.ok(c.width > PHONE.width && c.width <= PHONE.width * PHONE.deviceScaleFactor, `canvas ${c.width}×${c.height}`);
+  assert.ok(Math.abs(c.width / c.height - PHONE.width / PHONE.height) < 0.01, `canvas ${c.width}×${c.height}`);
+  // The menu's navy fills most of it, its orange Play button is there, and it is not a black screen.
+  assert.ok(c.navy > 0.5, `navy ${c.navy.toFixed(2)} of the canvas`);
+  assert.ok(c.orange > 0.01, `orange ${c.orange.toFixed(3)} of the canvas`);
+  assert.ok(c.dark < 0.3, `near-black ${c.dark.toFixed(2)} of the canvas`);
+  const page2d = await page.evaluate(() => ({
+    scrollable: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
+    touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
+    select: getComputedStyle(document.body).userSelect,
+    loading: !document.getElementById('pellark-loading').hidden,
+    message: document.getElementById('pellark-message').textContent,
+  }));
+  assert.deepEqual(page2d, { scrollable: false, touchAction: 'none', select: 'none', loading: false, message: '' });
+  assert.deepEqual(problemsSoFar(), []);
+});
+
+let firstGame;
+test('a tap on Play and swipes up the lane throw balls that score, and the finished game is saved', async () => {
+  const { score, saved } = await playAGame(page, { firstScoreShot: 'throw.png' });
+  assert.ok(score > 0, 'no ball thrown by a swipe scored');
+  firstGame = saved;
+  assert.ok(firstGame.gamesPlayed >= 1, `saved ${JSON.stringify(firstGame)}`);
+  assert.ok(firstGame.highScore >= score, `high score ${firstGame.highScore} below the game's ${score}`);
+  await shoot(page, 'game-over.png');
+  assert.deepEqual(problemsSoFar(), []);
+});
+
+test('the progress survives a reload: the next game counts on from the saved one', async () => {
+  await page.reload({ waitUntil: 'load' });
+  await waitForEvent(page, 'pellark-interactive');
+  await waitForState(page, 'FE');
+  const { saved } = await playAGame(page);
+  assert.equal(saved.gamesPlayed, firstGame.gamesPlayed + 1);
+  assert.ok(saved.highScore >= firstGame.highScore);
+  firstGame = saved;
+  assert.deepEqual(problemsSoFar(), []);
+});
+
+let saveBytes;
+test('the progress survives a browser restart on the same profile, and the save decrypts with the save key', async () => {
+  await browser.close();
+  browser = await launch(profile);
+  page = await openGame();
+  await waitForEvent(page, 'pellark-interactive');
+  const file = await idbFile(page, 'data.txt');
+  assert.ok(file, 'no data.txt in the browser\'s IndexedDB');
+  saveBytes = file.bytes;
+  const save = decryptSave(saveBytes);
+  assert.equal(save.gamesPlayed, firstGame.gamesPlayed);
+  assert.equal(save.highScore, firstGame.highScore);
+  assert.equal(save.tickets, firstGame.tickets);
+  assert.deepEqual(problemsSoFar(), []);
+});
+
+test('the desktop game takes the browser\'s save as its own and plays on from it', { skip: !existsSync(nativeGame) && `no ${nativeGame}` }, () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'pellark-desktop-'));
+  try {
+    writeFileSync(path.join(dir, 'data.txt'), Buffer.from(saveBytes), { mode: 0o600 });
+    execFileSync(nativeGame, ['--headless', '--data-dir', dir, '--autoplay', '1', '--seed', '1'], { stdio: 'pipe' });
+    assert.deepEqual(readdirSync(dir).filter((f) => f.startsWith('data-damaged')), [], 'the desktop refused the save');
+    const before = decryptSave(saveBytes);
+    const afterGame = decryptSave(readFileSync(path.join(dir, 'data.txt')));
+    assert.equal(afterGame.gamesPlayed, before.gamesPlayed + 1);
+    assert.ok(afterGame.highScore >= before.highScore);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a second tab of the game is refused and says so, and the first plays on', async () => {
+  // The second tab's log says why it stops, at error level, as a second game on a desktop's data
+  // folder does; anything else it logs is a problem.
+  const secondProblems = [];
+  const second = await openGame('', (text) => secondProblems.push(text));
+  try {
+    const refused = (await waitForEvent(second, "pellark-refused")).detail;
+    assert.ok(refused.message && refused.message.length > 10, `refusal ${JSON.stringify(refused)}`);
+    const shown = await second.$eval('#pellark-message', (m) => ({
+      text: m.textContent, visible: getComputedStyle(m).display !== 'none' && !m.hidden,
+    }));
+    assert.equal(shown.text.trim(), refused.message.trim());
+    assert.ok(shown.visible, 'the refusal is not shown');
+    assert.equal((await events(second, 'pellark-interactive')).length, 0, 'the second tab started a game');
+    await shoot(second, 'second-tab.png');
+    assert.deepEqual(secondProblems.filter((p) => !/in use by another Pellark/.test(p)), []);
+  } finally {
+    await second.close();
+  }
+  const frames = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(true))));
+  assert.ok(frames);
+  assert.deepEqual(problemsSoFar(), []);
+});
+
+test('the game starts without a network once it has been loaded', async () => {
+  // The service worker took its files on the first visit; wait until it controls the page.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  offline = true;
+  try {
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await waitForEvent(page, 'pellark-interactive', { timeout: 30_000 });
+    await waitForState(page, 'FE');
+    const c = await canvasColours(page);
+    assert.ok(c.navy > 0.5, `offline, navy ${c.navy.toFixed(2)} of the canvas`);
+    await shoot(page, 'offline.png');
+  } finally {
+    await page.setOfflineMode(false);
+    offline = false;
+  }
+  assert.deepEqual(problemsSoFar(), []);
+});
+
+test('a browser without WebGL 2 is told what to do, and the game is not loaded', async () => {
+  const bare = newProfile();
+  const noGl = await launch(bare, ['--disable-webgl2']);
+  try {
+    const p = await phonePage(noGl, (text) => problems.push({ text, offline: false }));
+    const asked = [];
+    p.on('request', (r) => asked.push(new URL(r.url()).pathname));
+    await p.goto(server.url, { waitUntil: 'load' });
+    const text = await p.$eval('#pellark-message', (m) => m.textContent);
+    assert.match(text, /needs WebGL 2/);
+    assert.match(text, /Update the browser/);
+    assert.match(text, /hardware acceleration/);
+    assert.ok(!asked.some((a) => a.endsWith('/pellark.js')), `the page asked for ${asked.join(', ')}`);
+    await shoot(p, 'no-webgl2.png');
+  } finally {
+    await noGl.close();
+    removeProfile(bare);
+  }
+  assert.deepEqual(problemsSoFar(), []);
+});
