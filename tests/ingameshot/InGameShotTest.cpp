@@ -191,7 +191,8 @@ TEST_F(InGameShotTest, AutoplayedGameEndsOnTheGameOverScreenAndRestarts) {
     EXPECT_EQ(g->ScoreDataText->GetText(), FormatN0(ScoreManager::GetScore()));
 
     ClickOn(*g->RestartButton);
-    ASSERT_TRUE(RunUntil([] { return State() == GAME_STATE::GAME && !LoadManager::instance->isLoading; }, 400))
+    // Generous: the table loads while a busy machine (the sanitizer suite in parallel) may starve it.
+    ASSERT_TRUE(RunUntil([] { return State() == GAME_STATE::GAME && !LoadManager::instance->isLoading; }, 2000))
         << "the click on Restart did not start the next game";
     EXPECT_NE(Rack(), nullptr);
     EXPECT_EQ(ScoreManager::GetScore(), 0);
