@@ -142,8 +142,7 @@ sqlite3* LocalRecords::Db() {
 }
 
 void LocalRecords::SetAside(const std::string& error) {
-    const std::filesystem::path copy =
-        engine::DatedName(file_.parent_path(), file_.stem().string(), "damaged", file_.extension().string());
+    const std::filesystem::path copy = engine::DatedNameBeside(file_, "damaged");
     std::error_code ec;
     std::filesystem::rename(file_, copy, ec);
     if (ec) {

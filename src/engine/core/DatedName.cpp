@@ -21,4 +21,8 @@ std::filesystem::path DatedName(const std::filesystem::path& folder, std::string
     return name;
 }
 
+std::filesystem::path DatedNameBeside(const std::filesystem::path& file, std::string_view why) {
+    return DatedName(file.parent_path(), file.stem().string(), why, file.extension().string());
+}
+
 }  // namespace engine

@@ -165,8 +165,7 @@ bool Prefs::Open(const std::filesystem::path& file) {
     // A file that is not a store, or a damaged one, is kept aside once and the preferences begin
     // afresh, rather than every start failing on it again.
     if (!g_db && ((code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT)) {
-        const std::filesystem::path copy =
-            DatedName(file.parent_path(), file.stem().string(), "damaged", file.extension().string());
+        const std::filesystem::path copy = DatedNameBeside(file, "damaged");
         if (std::filesystem::rename(file, copy, ec); !ec) {
             for (const char* journal : {"-wal", "-shm"})
                 if (std::filesystem::exists(file.string() + journal, ec))

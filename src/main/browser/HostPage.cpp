@@ -163,15 +163,18 @@ void HostPage::BeforeFrame(engine::Window& window, engine::SdlInputSource& input
 
 void HostPage::AfterFrame() {
     State& s = *state_;
-    const std::string ms = "{\"ms\":" + std::to_string(std::lround(MsSinceNavigation())) + "}";
+    // Told once each; the time is read only then, not every frame.
+    auto tellTime = [](const char* event) {
+        Dispatch(event, ("{\"ms\":" + std::to_string(std::lround(MsSinceNavigation())) + "}").c_str());
+    };
     if (!s.drawn) {
         s.drawn = true;
-        Dispatch("pellark-frame", ms.c_str());
+        tellTime("pellark-frame");
     }
     const GAME_STATE now = GameStateManager::GetGameState();
     if (!s.interactive && now == GAME_STATE::FE && LoadManager::instance && !LoadManager::instance->isLoading) {
         s.interactive = true;
-        Dispatch("pellark-interactive", ms.c_str());
+        tellTime("pellark-interactive");
     }
     if (now != s.state || !s.stateTold) {
         s.state = now;
