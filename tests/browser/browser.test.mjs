@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
   root, buildDir, launch, phonePage, startServer, newProfile, removeProfile, waitForEvent, waitForState,
-  events, touch, canvasColours, idbFile, builtFiles, PHONE,
+  events, touch, canvasColours, idbFile, builtFiles, unsyncedFiles, whiteShare, PHONE,
 } from './harness.mjs';
 
 const nativeBuild = process.env.PELLARK_BUILD_DIR || path.join(root, 'build');
@@ -275,6 +275,94 @@ test('the game starts without a network once it has been loaded', async () => {
   assert.deepEqual(problemsSoFar(), []);
 });
 
+// The quit dialog dims the whole menu: most of the menu's navy goes under it.
+async function waitForDialog(p, shown) {
+  const deadline = Date.now() + 10_000;
+  for (;;) {
+    const { navy } = await canvasColours(p);
+    if (shown ? navy < 0.4 : navy > 0.5) return;
+    assert.ok(Date.now() < deadline, `the quit dialog is ${shown ? 'not shown' : 'still shown'} (navy ${navy.toFixed(2)})`);
+    await new Promise((r) => setTimeout(r, 150));
+  }
+}
+
+// The game's frames, counted by what every frame asks of the page: the canvas's pixel ratio.
+async function framesIn(p, ms) {
+  await p.evaluate(() => {
+    const page = window.Module.pellarkPage;
+    if (!page.countedRatio) {
+      const ratio = page.pixelRatio;
+      page.countedRatio = true;
+      page.pixelRatio = function () { window.__pellarkFrames++; return ratio.apply(this, arguments); };
+    }
+    window.__pellarkFrames = 0;
+  });
+  await new Promise((r) => setTimeout(r, ms));
+  return p.evaluate(() => window.__pellarkFrames);
+}
+
+test('the back key on the main menu asks before quitting; OK ends the game, keeps everything and says so', async () => {
+  if (!page) page = await openGame();
+  await waitForEvent(page, 'pellark-interactive');
+  await waitForState(page, 'FE');
+  await new Promise((r) => setTimeout(r, 1500));
+  const box = await canvasBox(page);
+  const at = (x, y) => ({ x: box.x + box.width * x, y: box.y + box.height * y });
+  // The menu's Sound switch, bottom left: its speaker is white while the sound is on. Switching it off
+  // is a preference and no save, so only the way out can keep it.
+  const speaker = { x: box.x + box.width * 0.04, y: box.y + box.height * 0.93, width: box.width * 0.09, height: box.height * 0.05 };
+  const soundOn = await whiteShare(page, speaker);
+  const t = await touch(page);
+  try {
+    const sound = at(0.166, 0.957);
+    await t.tap(sound.x, sound.y);
+    await new Promise((r) => setTimeout(r, 800));
+    const soundOff = await whiteShare(page, speaker);
+    assert.ok(soundOn > 0.05 && soundOff < soundOn / 2, `speaker white ${soundOn.toFixed(3)}, then ${soundOff.toFixed(3)}`);
+
+    assert.ok(await framesIn(page, 300) > 0, 'the game draws no frames on the menu');
+    // Escape asks, and Cancel plays on.
+    await page.keyboard.press('Escape');
+    await waitForDialog(page, true);
+    const cancel = at(0.5, 0.598);
+    await t.tap(cancel.x, cancel.y);
+    await waitForDialog(page, false);
+    assert.equal(await page.$eval('#pellark-message', (m) => m.textContent), '');
+
+    // The browser's back asks too, and OK ends the game.
+    await page.goBack();
+    await waitForDialog(page, true);
+    const ok = at(0.5, 0.52);
+    await t.tap(ok.x, ok.y);
+    await page.waitForFunction(() => document.getElementById('pellark-message').textContent !== '', { timeout: 10_000 });
+  } finally {
+    await t.detach();
+  }
+  const shown = await page.$eval('#pellark-message', (m) => ({ text: m.textContent, visible: !m.hidden && getComputedStyle(m).display !== 'none' }));
+  assert.deepEqual(shown, { text: 'Pellark has ended. You can close this tab, or reload it to play again.', visible: true });
+  await shoot(page, 'ended.png');
+  // Everything in the data folder reaches the browser's storage before the tab can go.
+  const deadline = Date.now() + 10_000;
+  let unsynced;
+  while ((unsynced = await unsyncedFiles(page)).length && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+  assert.deepEqual(unsynced, [], 'files of the data folder not in IndexedDB after the quit');
+  assert.equal(await framesIn(page, 500), 0, 'the game still draws frames after it ended');
+
+  // A reload plays again from what was kept: the same save, and the sound still off.
+  const before = decryptSave((await idbFile(page, 'data.txt')).bytes);
+  await page.reload({ waitUntil: 'load' });
+  await waitForEvent(page, 'pellark-interactive');
+  await waitForState(page, 'FE');
+  await new Promise((r) => setTimeout(r, 1500));
+  assert.equal(await page.$eval('#pellark-message', (m) => m.textContent), '');
+  const after = decryptSave((await idbFile(page, 'data.txt')).bytes);
+  assert.deepEqual([after.gamesPlayed, after.highScore, after.tickets], [before.gamesPlayed, before.highScore, before.tickets]);
+  if (firstGame) assert.equal(after.gamesPlayed, firstGame.gamesPlayed);
+  const speakerNow = await whiteShare(page, speaker);
+  assert.ok(speakerNow < soundOn / 2, `after the reload the speaker is white again (${speakerNow.toFixed(3)}): the sound came back on`);
+  assert.deepEqual(problemsSoFar(), []);
+});
+
 test('a browser without WebGL 2 is told what to do, and the game is not loaded', async () => {
   const bare = newProfile();
   const noGl = await launch(bare, ['--disable-webgl2']);
@@ -283,6 +371,8 @@ test('a browser without WebGL 2 is told what to do, and the game is not loaded',
     const asked = [];
     p.on('request', (r) => asked.push(new URL(r.url()).pathname));
     await p.goto(server.url, { waitUntil: 'load' });
+    // The page asks a worker, then itself, so the answer comes a little after the load.
+    await p.waitForFunction(() => document.getElementById('pellark-message').textContent !== '', { timeout: 10_000 });
     const text = await p.$eval('#pellark-message', (m) => m.textContent);
     assert.match(text, /needs WebGL 2/);
     assert.match(text, /Update the browser/);
