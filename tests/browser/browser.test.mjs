@@ -363,6 +363,64 @@ test('the back key on the main menu asks before quitting; OK ends the game, keep
   assert.deepEqual(problemsSoFar(), []);
 });
 
+// iOS lets a page have the device's orientation only when asked inside a tap. Chromium asks nobody, so
+// the test gives it iOS's question: it answers from a list and notes what the page was doing when
+// asked (window.event is the event being dispatched, if any).
+function askLikeIos(answers) {
+  window.__tiltAsked = [];
+  DeviceOrientationEvent.requestPermission = () => {
+    window.__tiltAsked.push({ during: window.event ? window.event.type : null, active: navigator.userActivation.isActive });
+    return Promise.resolve(answers[window.__tiltAsked.length - 1] ?? 'granted');
+  };
+}
+
+test('switching tilt on in the pause screen asks for the device\'s orientation inside that tap', async () => {
+  if (!page) page = await phonePage(browser, (text) => problems.push({ text, offline }));
+  const p = page;
+  await p.evaluateOnNewDocument(askLikeIos, ['denied', 'granted']);
+  await p.goto(server.url + '?table', { waitUntil: 'load' });
+  await waitForState(p, 'GAME', { timeout: 60_000 });
+  await new Promise((r) => setTimeout(r, 1000));
+  await p.keyboard.press('Escape');
+  await waitForState(p, 'PAUSE');
+  await new Promise((r) => setTimeout(r, 1000));
+  const tiltWanted = () => p.evaluate(() => window.Module.pellarkPage.tiltWanted);
+  const asked = () => p.evaluate(() => window.__tiltAsked);
+  assert.equal(await tiltWanted(), false, 'tilt is on already; this profile should start with it off');
+  const box = await canvasBox(p);
+  const toggle = { x: box.x + box.width * 0.763, y: box.y + box.height * 0.404 };
+  const t = await touch(p);
+  // Each tap on the switch and what the page must have asked by then: once inside the tap that
+  // switches tilt on, not when it goes off, again on switching it on after a refusal, and no more
+  // once allowed, not even on the next touch.
+  const steps = [
+    { tap: toggle, tilt: true, asked: 1 },
+    { tap: toggle, tilt: false, asked: 1 },
+    { tap: toggle, tilt: true, asked: 2 },
+    { tap: { x: box.x + box.width * 0.5, y: box.y + box.height * 0.46 }, tilt: true, asked: 2 },
+  ];
+  try {
+    for (const [i, step] of steps.entries()) {
+      await t.tap(step.tap.x, step.tap.y);
+      await p.waitForFunction((on) => window.Module.pellarkPage.tiltWanted === on, { timeout: 5000 }, step.tilt)
+        .catch(() => assert.fail(`tap ${i + 1}: tilt did not turn ${step.tilt ? 'on' : 'off'}`));
+      await new Promise((r) => setTimeout(r, 300));
+      assert.equal((await asked()).length, step.asked, `tap ${i + 1}: asked ${JSON.stringify(await asked())}`);
+    }
+  } finally {
+    await t.detach();
+  }
+  assert.deepEqual(await asked(), [{ during: 'touchend', active: true }, { during: 'touchend', active: true }]);
+  // Allowed the second time: the device's orientation reaches the game.
+  const tilt = await p.evaluate(() => {
+    window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', { alpha: 0, beta: 30, gamma: 0 }));
+    return window.Module.pellarkPage.tilt;
+  });
+  assert.ok(tilt && Math.abs(tilt[1] + 0.5) < 1e-6, `tilt ${JSON.stringify(tilt)}`);
+  // The refusal is a warning of the page's, not an error.
+  assert.deepEqual(problemsSoFar(), []);
+});
+
 test('a browser without WebGL 2 is told what to do, and the game is not loaded', async () => {
   const bare = newProfile();
   const noGl = await launch(bare, ['--disable-webgl2']);
