@@ -338,8 +338,13 @@ test('the back key on the main menu asks before quitting; OK ends the game, keep
   } finally {
     await t.detach();
   }
-  const shown = await page.$eval('#pellark-message', (m) => ({ text: m.textContent, visible: !m.hidden && getComputedStyle(m).display !== 'none' }));
-  assert.deepEqual(shown, { text: 'Pellark has ended. You can close this tab, or reload it to play again.', visible: true });
+  const shown = await page.$eval('#pellark-message', (m) => ({
+    text: m.textContent,
+    visible: !m.hidden && getComputedStyle(m).display !== 'none',
+    // The last picture stays behind it, dimmed, and takes no taps.
+    dimmed: Number(getComputedStyle(document.getElementById('canvas')).opacity) < 0.5,
+  }));
+  assert.deepEqual(shown, { text: 'Pellark has ended. You can close this tab, or reload it to play again.', visible: true, dimmed: true });
   await shoot(page, 'ended.png');
   // Everything in the data folder reaches the browser's storage before the tab can go.
   const deadline = Date.now() + 10_000;
