@@ -8,6 +8,7 @@ The documents are the ones pellark-doctool makes (settings.txt, mediation.txt); 
 doctool's own server does.
 """
 import argparse
+import email.utils
 import http.server
 import os
 import re
@@ -27,6 +28,10 @@ TYPES = {
     ".png": "image/png",
     ".txt": "text/plain; charset=utf-8",
 }
+# What goes compressed to a browser that takes gzip: scripts/web writes FILE.gz beside each of these.
+# Not the assets: they are PNG, WAV and fonts, a sixth smaller compressed, and unpacking them costs a
+# phone more than the sixth saves.
+COMPRESSED = {".wasm", ".js"}
 DOCUMENT = re.compile(r"^/[a-z]+/pellark/[A-Za-z0-9.]+/([A-Za-z0-9_-][A-Za-z0-9_.-]*)$")
 TIMESTAMP = "/scripts/Timestamp.php"
 
@@ -61,6 +66,41 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             with open(file, "rb") as f:
                 return self.send_text(f.read())
         return super().do_GET()
+
+    def takes_gzip(self):
+        for part in self.headers.get("Accept-Encoding", "").split(","):
+            coding, _, params = part.strip().partition(";")
+            if coding.strip().lower() in ("gzip", "*"):
+                return not re.match(r"\s*q\s*=\s*0(\.0*)?\s*$", params)
+        return False
+
+    def send_head(self):
+        # A phone on the network downloads the game's module compressed, two thirds smaller.
+        path = self.translate_path(self.path.split("?", 1)[0])
+        packed = path + ".gz"
+        if (os.path.splitext(path)[1] not in COMPRESSED or not self.takes_gzip() or not os.path.isfile(path)
+                or not os.path.isfile(packed) or os.path.getmtime(packed) < os.path.getmtime(path)):
+            return super().send_head()
+        modified = int(os.path.getmtime(path))
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                if modified <= email.utils.parsedate_to_datetime(since).timestamp():
+                    self.send_response(304)
+                    self.send_header("Vary", "Accept-Encoding")
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError, OverflowError):
+                pass
+        f = open(packed, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        self.end_headers()
+        return f
 
     def send_text(self, body):
         self.send_response(200)
