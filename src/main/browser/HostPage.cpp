@@ -163,6 +163,14 @@ void HostPage::Prepare(engine::Window::Settings& settings) {
     // and resize handling would size it again, uncapped.
     settings.highDpi = false;
     settings.resizable = false;
+    // Made at the canvas's size already, or the first frame, the loading screen, is drawn at the
+    // desktop window's size into the corner of a canvas that has grown under it.
+    int w = 0, h = 0;
+    CanvasTarget(&w, &h);
+    if (w > 1 && h > 1) {
+        settings.width = w;
+        settings.height = h;
+    }
 }
 
 void HostPage::BeforeFrame(engine::Window& window, engine::SdlInputSource& input) {
