@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
   root, buildDir, launch, phonePage, startServer, newProfile, removeProfile, waitForEvent, waitForState,
-  events, touch, canvasColours, idbFile, builtFiles, unsyncedFiles, whiteShare, PHONE,
+  events, touch, canvasColours, idbFile, builtFiles, unsyncedFiles, whiteShare, decodePng, PHONE,
 } from './harness.mjs';
 
 const nativeBuild = process.env.PELLARK_BUILD_DIR || path.join(root, 'build');
@@ -152,8 +152,20 @@ after(async () => {
 });
 
 test('the page draws the main menu at the phone size, with no WebGL or console trouble', async () => {
-  page = await openGame();
+  page = await phonePage(browser, (text) => problems.push({ text, offline }));
+  // The very first frame as drawn, read back before the browser shows it and clears it.
+  await page.evaluateOnNewDocument(() => {
+    window.addEventListener('pellark-frame', () => {
+      window.__firstFrame = document.getElementById('canvas').toDataURL('image/png');
+    }, { once: true });
+  });
+  await page.goto(server.url, { waitUntil: 'load' });
   const frame = await waitForEvent(page, 'pellark-frame');
+  // It fills the canvas: a frame laid out for another size leaves a black band along two sides.
+  const first = decodePng(Buffer.from((await page.evaluate(() => window.__firstFrame)).split(',')[1], 'base64'));
+  let black = 0;
+  for (let i = 0; i < first.rgb.length; i += 3) if (first.rgb[i] + first.rgb[i + 1] + first.rgb[i + 2] < 6) black++;
+  assert.ok(black / (first.width * first.height) < 0.05, `the first frame is ${(100 * black / (first.width * first.height)).toFixed(0)}% black`);
   const ready = await waitForEvent(page, 'pellark-interactive');
   assert.ok(frame.detail.ms > 0 && ready.detail.ms >= frame.detail.ms, `first frame ${frame.detail.ms} ms, interactive ${ready.detail.ms} ms`);
   await waitForState(page, 'FE');
