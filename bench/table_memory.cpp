@@ -2,17 +2,22 @@
 // screen as with --table, a desktop test throw every 1.5 s) for FRAMES frames, then
 //  - the pictures by kind (table, props, balls, sprites, the UI's), each with its size, what its GPU
 //    copy takes and whether anything still holds it (a picture only the cache holds could go);
+//  - how large each picture drawn in this frame is seen: the most screen pixels one of its texels
+//    covers (above 1 the picture is enlarged, below 1 a smaller one would show the same), for the 3D
+//    scene from the main camera's view of each triangle, for the UI from each image's rectangle;
 //  - the other GPU copies (texts, meshes, the scene's offscreen picture) and the sounds;
 //  - the process's resident pages by kind beside those of bench_bare_window run afterwards at the
 //    same size, clearing only and drawing one triangle, so each row's difference is the game's own.
 // Run bench_memory_budget for the peak against the bare window over several rounds.
-//   xvfb-run -a -s "-screen 0 1200x2000x24" bench_table_memory [FRAMES=600] [WxH=640x960]
+// "menu" as the third argument stays at the main menu instead of the table.
+//   xvfb-run -a -s "-screen 0 1500x3300x24" bench_table_memory [FRAMES=600] [WxH=640x960] [menu]
 #include <SDL.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,9 +28,19 @@
 
 #include "ResidentMemory.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIFrame.h"
 #include "engine/resources/Resources.h"
 #include "main/DesktopLoop.h"
 
@@ -121,6 +136,104 @@ void PicturesTable() {
             (p.onGpu ? "" : "- ") + std::to_string(p.holders));
 }
 
+// The most screen pixels a texel covers, by picture path.
+using Seen = std::map<std::string, double>;
+
+void See(Seen& seen, const std::string& path, double pixelsPerTexel) {
+    if (path.empty() || !(pixelsPerTexel > 0)) return;
+    double& s = seen[path];
+    s = std::max(s, pixelsPerTexel);
+}
+
+// Each triangle cut into small ones, so perspective is followed across a large floor; only the parts
+// in front of the camera and on the screen count.
+void SeeMesh(Seen& seen, const engine::Camera& camera, const engine::Transform& transform, const engine::Mesh& mesh,
+             const std::string& path, const engine::Texture& tex, engine::Vec2 tiling) {
+    constexpr int kCuts = 12;
+    const engine::Rect screen = camera.pixelRect();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const engine::Mesh::Vertex* v[3] = {&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                            &mesh.vertices[mesh.indices[i + 2]]};
+        engine::Vec3 world[3];
+        for (int k = 0; k < 3; ++k) world[k] = transform.TransformPoint(v[k]->position);
+        auto at = [&](double a, double b, engine::Vec3& screenPoint, engine::Vec2& texel) {
+            double c = 1 - a - b;
+            engine::Vec3 w{static_cast<float>(world[0].x * c + world[1].x * a + world[2].x * b),
+                           static_cast<float>(world[0].y * c + world[1].y * a + world[2].y * b),
+                           static_cast<float>(world[0].z * c + world[1].z * a + world[2].z * b)};
+            screenPoint = camera.WorldToScreenPoint(w);
+            texel = {static_cast<float>((v[0]->uv.x * c + v[1]->uv.x * a + v[2]->uv.x * b) * tiling.x * tex.width()),
+                     static_cast<float>((v[0]->uv.y * c + v[1]->uv.y * a + v[2]->uv.y * b) * tiling.y * tex.height())};
+        };
+        for (int p = 0; p < kCuts; ++p)
+            for (int q = 0; p + q < kCuts; ++q) {
+                engine::Vec3 s0, s1, s2;
+                engine::Vec2 t0, t1, t2;
+                at(double(p) / kCuts, double(q) / kCuts, s0, t0);
+                at(double(p + 1) / kCuts, double(q) / kCuts, s1, t1);
+                at(double(p) / kCuts, double(q + 1) / kCuts, s2, t2);
+                if (s0.z <= camera.nearClipPlane || s0.x < screen.x || s0.y < screen.y ||
+                    s0.x > screen.x + screen.width || s0.y > screen.y + screen.height)
+                    continue;
+                for (auto [sa, ta] : {std::pair{s1, t1}, std::pair{s2, t2}}) {
+                    double pixels = std::hypot(sa.x - s0.x, sa.y - s0.y);
+                    double texels = std::hypot(ta.x - t0.x, ta.y - t0.y);
+                    if (texels > 1e-6) See(seen, path, pixels / texels);
+                }
+            }
+    }
+}
+
+Seen SeenSizes() {
+    Seen seen;
+    engine::Camera* camera = engine::Camera::main();
+    engine::GameObject::ForEachLiveObject([&](engine::GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* r = o.GetComponent<engine::MeshRenderer>(); r && r->visible && r->material && camera) {
+            auto* filter = o.GetComponent<engine::MeshFilter>();
+            if (!filter || !filter->mesh) return;
+            for (const auto& [path, tex] : engine::Resources::Cached<engine::Texture>()) {
+                if (tex == r->material->mainTexture())
+                    SeeMesh(seen, *camera, o.transform(), *filter->mesh, path, *tex, r->material->mainTextureScale);
+                if (tex == r->material->GetTexture(engine::Material::kLightMap))
+                    SeeMesh(seen, *camera, o.transform(), *filter->mesh, path, *tex, {1, 1});
+            }
+        }
+        if (auto* sprite = o.GetComponent<engine::SpriteRenderer>(); sprite && sprite->visible && camera) {
+            auto tex = engine::Resources::Load<engine::Texture>(sprite->texturePath);
+            if (!tex) return;
+            const engine::Transform& t = o.transform();
+            engine::Vec3 c = camera->WorldToScreenPoint(t.TransformPoint({0, 0, 0}));
+            engine::Vec3 x = camera->WorldToScreenPoint(t.TransformPoint({sprite->size.x, 0, 0}));
+            engine::Vec3 y = camera->WorldToScreenPoint(t.TransformPoint({0, sprite->size.y, 0}));
+            if (c.z <= camera->nearClipPlane) return;
+            See(seen, sprite->texturePath,
+                std::max<double>(std::hypot(x.x - c.x, x.y - c.y) / (double(tex->width()) / std::max(1, sprite->frameCount)),
+                         std::hypot(y.x - c.x, y.y - c.y) / tex->height()));
+        }
+        if (auto* image = o.GetComponent<engine::Image>(); image && image->sprite().texture) {
+            engine::UIFrame frame;
+            const engine::Canvas* canvas = nullptr;
+            if (!engine::UIFrame::Of(o, frame, &canvas) || !canvas) return;
+            const engine::Rect r = frame.World();
+            const auto& tex = *image->sprite().texture;
+            See(seen, image->sprite().path,
+                canvas->scaleFactor() * std::max<double>(std::abs(r.width) / tex.width(), std::abs(r.height) / tex.height()));
+        }
+    });
+    return seen;
+}
+
+void SeenTable(const Seen& seen) {
+    std::printf("How large the pictures drawn now are seen (screen pixels a texel covers at most):\n");
+    for (const auto& [path, pixelsPerTexel] : seen) {
+        auto tex = engine::Resources::Load<engine::Texture>(path);
+        if (!tex) continue;
+        std::printf("  %-64s %4dx%-4d %6.2f  seen as %5.0fx%-5.0f\n", path.c_str(), tex->width(), tex->height(),
+                    pixelsPerTexel, tex->width() * pixelsPerTexel, tex->height() * pixelsPerTexel);
+    }
+}
+
 void ResidentTable(const std::map<std::string, double>& game, const std::map<std::string, double>& clear,
                    const std::map<std::string, double>& drawing) {
     auto at = [](const std::map<std::string, double>& m, const std::string& k) {
@@ -161,8 +274,9 @@ void ResidentTable(const std::map<std::string, double>& game, const std::map<std
 int main(int argc, char** argv) {
     long frames = argc > 1 ? std::atol(argv[1]) : 600;
     std::string size = argc > 2 ? argv[2] : "640x960";
+    const bool menu = argc > 3 && std::string(argv[3]) == "menu";
     Options options;
-    options.table = true;
+    options.table = !menu;
     std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
     auto dir = std::filesystem::temp_directory_path() / ("pellark-table-memory-" + std::to_string(getpid()));
     options.dataDir = dir.string();
@@ -176,8 +290,8 @@ int main(int argc, char** argv) {
         }
         const SDL_Keycode throws[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_2, SDLK_1, SDLK_3, SDLK_s, SDLK_2, SDLK_w};
         for (long f = 0; f < frames; ++f) {
-            if (f % 90 == 60) PushKey(throws[(f / 90) % 9], true);
-            if (f % 90 == 62) PushKey(throws[(f / 90) % 9], false);
+            if (!menu && f % 90 == 60) PushKey(throws[(f / 90) % 9], true);
+            if (!menu && f % 90 == 62) PushKey(throws[(f / 90) % 9], false);
             loop.Frame(1.0f / 60);
             loop.Present();
         }
@@ -192,8 +306,9 @@ int main(int argc, char** argv) {
             ++soundCount;
         }
         struct mallinfo2 heap = mallinfo2();
-        std::printf("At the table, %s, after %ld frames:\n", size.c_str(), frames);
+        std::printf("At the %s, %s, after %ld frames:\n", menu ? "main menu" : "table", size.c_str(), frames);
         PicturesTable();
+        SeenTable(SeenSizes());
         std::printf("Other GPU copies, sounds and the heap:\n");
         Row("pictures on the GPU", static_cast<double>(gpu.textures), "with their mip levels");
         Row("texts on the GPU", static_cast<double>(gpu.texts), "one byte a pixel");
