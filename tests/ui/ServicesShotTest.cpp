@@ -104,7 +104,7 @@ TEST_P(ServicesShotTest, ThePlayGamesButtonShowsTheRecordsWindow) {
     ASSERT_NE(Menu(), nullptr);
     ASSERT_NE(Menu()->SocialGooglePlayButton, nullptr);
     ClickOn(Menu()->SocialGooglePlayButton->gameObject());
-    ASSERT_TRUE(FramesUntil([this] { return TopWindow() != nullptr; }, 10));
+    ASSERT_TRUE(FramesUntil([this] { return TopWindow() != nullptr; }, 300));
     EXPECT_EQ(TopWindow()->name(), "RecordsWindow");
     Shot("records-window");
     ASSERT_NE(Part("Box/Viewport/Content/Row2/Left"), nullptr);

@@ -2,6 +2,7 @@
 // The real game scene on a booted headless game, and throws made through the rack as the game makes them.
 #include <gtest/gtest.h>
 
+#include "TableHelpers.h"
 #include "TestWorld.h"
 #include "app/GameStateManager.h"
 #include "app/ScoreManager.h"
@@ -23,10 +24,7 @@ struct ThrowOutcome {
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.Boot());
-        world.StepUntil([] { return GameStateManager::GetGameState() != GAME_STATE::LOAD; }, 600);
-        auto& scenes = world.world().scenes();
-        if (scenes.IsLoaded("FE")) scenes.UnloadSceneAsync("FE");
+        ASSERT_NO_FATAL_FAILURE(LeaveTheMenu(world));
         LoadTable();
     }
 
@@ -36,11 +34,7 @@ protected:
             scenes.UnloadSceneAsync("Game");
             world.Step();
         }
-        engine::Time::SetTimeScale(1);
-        engine::Time::SetFixedDeltaTime(0.01f);
-        scenes.LoadSceneAdditiveAsync("Game");
-        world.Step();
-        GameStateManager::SetGameState(GAME_STATE::GAME);
+        LoadTheTable(world);
         engine::GameObject* obj = engine::GameObject::Find("BallManager");
         ASSERT_NE(obj, nullptr);
         rack = obj->GetComponent<BallManager>();

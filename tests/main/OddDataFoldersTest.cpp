@@ -23,7 +23,7 @@ struct Outcome {
 };
 
 Outcome Play(const test::TempDir& dir, const std::string& args) {
-    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pellark";
+    const fs::path game = fs::path(PELLARK_EXECUTABLE);
     const fs::path err = dir.path() / "err";
     int raw = std::system(("'" + game.string() + "' " + args + " > /dev/null 2> '" + err.string() + "'").c_str());
     std::ifstream in(err);

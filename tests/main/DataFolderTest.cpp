@@ -64,7 +64,7 @@ TEST(DataFolder, TheGameStopsRatherThanPlayInTheWorkingDirectory) {
     test::TempDir dir;
     const fs::path file = dir.path() / "a-file", err = dir.path() / "err";
     std::ofstream(file) << "x";
-    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pellark";
+    const fs::path game = fs::path(PELLARK_EXECUTABLE);
     const std::string cmd = "cd '" + dir.path().string() + "' && XDG_DATA_HOME='" + file.string() + "' '" +
                             game.string() + "' --headless --frames 1 > /dev/null 2> '" + err.string() + "'";
     int raw = std::system(cmd.c_str());

@@ -25,8 +25,8 @@ extern char** environ;
 namespace pellark {
 namespace {
 
-// The game's executable, beside this test's folder in the build tree.
-std::filesystem::path GameBinary() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pellark"; }
+// The game's executable in the build tree.
+std::filesystem::path GameBinary() { return std::filesystem::path(PELLARK_EXECUTABLE); }
 
 struct Outcome {
     int status = -1;

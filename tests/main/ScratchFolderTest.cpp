@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Game() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pellark"; }
+fs::path Game() { return fs::path(PELLARK_EXECUTABLE); }
 
 // Scratch folders of the processes in process group `group`.
 std::set<fs::path> ScratchOf(pid_t group) {

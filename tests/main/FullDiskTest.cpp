@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::filesystem::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pellark"; }
+std::filesystem::path GameBinary() { return fs::path(PELLARK_EXECUTABLE); }
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -28,19 +28,12 @@ protected:
     explicit BonusGame(TestWorld::Config config = {}) : world(config) {}
 
     void SetUp() override {
-        ASSERT_TRUE(world.Boot());
-        world.StepUntil([] { return GameStateManager::GetGameState() != GAME_STATE::LOAD; }, 600);
-        auto& scenes = world.world().scenes();
-        if (scenes.IsLoaded("FE")) scenes.UnloadSceneAsync("FE");
+        ASSERT_NO_FATAL_FAILURE(LeaveTheMenu(world));
         world.Step();
         if (!engine::GameObject::Find("GameAssets"))
             screens = engine::GameObject::Create("GameAssets")->AddComponent<ScreenSpy>();
         BeforeGameLoads();
-        engine::Time::SetTimeScale(1);
-        engine::Time::SetFixedDeltaTime(0.01f);
-        scenes.LoadSceneAdditiveAsync("Game");
-        world.Step();
-        GameStateManager::SetGameState(GAME_STATE::GAME);
+        LoadTheTable(world);
         rack = engine::GameObject::FindComponent<BallManager>("BallManager");
         bonus = engine::GameObject::FindComponent<BonusManager>("BonusManager");
         table = engine::GameObject::FindComponent<Table>("Table");

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PictureTargets, WhatIsNotARegularFileIsRefusedAndAPictureIsWrittenWhole) {
-    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pellark";
+    const fs::path game = fs::path(PELLARK_EXECUTABLE);
     struct Case {
         const char* name;
         const char* args;  // the target follows
