@@ -54,9 +54,15 @@ file(CREATE_LINK "${PELLARK_JSON_INCLUDE}/nlohmann" "${_json_dir}/nlohmann" SYMB
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${_json_dir}")
 
-# The JSON library throws: exceptions are on, as emscripten's JavaScript-based ones or as WebAssembly's
-# own (-fwasm-exceptions), which every current browser runs.
-set(PELLARK_WEB_EXCEPTIONS "-fexceptions" CACHE STRING "How C++ exceptions are built for the browser")
+# The JSON library throws: exceptions are on, built the one way every object that throws or catches
+# must share with the libraries (pugixml's XPath throws too), so the mode is read from their flags.
+# WebAssembly's own exceptions cost nothing until one is thrown; emscripten's JavaScript-based ones
+# send every call that may throw through JavaScript, which cost the simulation a third of its speed.
+file(STRINGS "${CMAKE_SOURCE_DIR}/scripts/weblibs/flags.sh" PELLARK_WEB_EXCEPTIONS REGEX "^WEB_LIB_EXCEPTIONS=")
+string(REGEX REPLACE "^WEB_LIB_EXCEPTIONS=\"?([^\"]*)\"?$" "\\1" PELLARK_WEB_EXCEPTIONS "${PELLARK_WEB_EXCEPTIONS}")
+if(NOT PELLARK_WEB_EXCEPTIONS)
+  message(FATAL_ERROR "scripts/weblibs/flags.sh names no WEB_LIB_EXCEPTIONS")
+endif()
 add_compile_options(-sUSE_SDL=0 ${PELLARK_WEB_EXCEPTIONS}
   # The coroutine header maps the experimental names, which this compiler still warns about.
   -Wno-deprecated-experimental-coroutine)
