@@ -189,9 +189,9 @@ int DesktopLoop::RunFrames(long frames, const std::string& screenshot, const std
         });
 }
 
-int RunWindowed(const Options& options) {
-    // On the heap: in a browser the loop outlives this call, which never returns.
-    auto owned = std::make_unique<DesktopLoop>(options);
+int RunWindowed(const Options& options, std::shared_ptr<const DesktopServices> services) {
+    // Owned by the frames too: in a browser they outlive this call, whose stack is unwound.
+    auto owned = std::make_shared<DesktopLoop>(options);
     DesktopLoop& loop = *owned;
     std::string error;
     if (!loop.Start(error)) {
@@ -202,8 +202,8 @@ int RunWindowed(const Options& options) {
         engine::Log::Error("pellark", error, "; run with --headless to play without a window");
         return 3;
     }
-    DesktopLoop* running = owned.get();
-    return loop.RunFrames(options.frames, options.screenshot, {}, [running] { running->Shutdown(); });
+    return loop.RunFrames(options.frames, options.screenshot, {},
+                          [owned, services = std::move(services)] { owned->Shutdown(); });
 }
 
 }  // namespace pellark

@@ -18,6 +18,8 @@ class Window;
 
 namespace pellark {
 
+class DesktopServices;
+
 class DesktopLoop {
 public:
     // Longest frame the game is told about: after a stall the game slows down instead of jumping.
@@ -71,7 +73,8 @@ private:
     bool tableRequested_ = false;
 };
 
-// The game in a window until it is closed, the game quits or `frames` have passed.
-int RunWindowed(const Options& options);
+// The game in a window until it is closed, the game quits or `frames` have passed, with the outside
+// services it was given; its frames keep them (in a browser the frames run on after main is left).
+int RunWindowed(const Options& options, std::shared_ptr<const DesktopServices> services);
 
 }  // namespace pellark
