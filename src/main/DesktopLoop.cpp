@@ -121,7 +121,7 @@ bool DesktopLoop::Frame(float frameTime) {
     }
     SyncScreenSize();
     page_.BeforeFrame(*window_, *input_);
-    session_->StepFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime));
+    session_->RunFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime), kMaxFrameTime);
     // A replay's pause is run through at once: it only shows a table standing still.
     for (int i = 0; i < kMaxFramesAtOnce; ++i) {
         engine::FrameDriver* driver = session_->world().frameDriver();

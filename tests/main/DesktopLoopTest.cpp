@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "app/LoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -117,6 +118,9 @@ TEST_F(DesktopLoopTest, TheScreenSizeFollowsTheWindow) {
 }
 
 TEST_F(DesktopLoopTest, FrameTimesAreClampedSoAStallDoesNotJump) {
+    // Past the start, whose frames run several to one of the loop while nothing of them shows.
+    for (int i = 0; i < 60 && (i == 0 || LoadManager::instance->isLoading); ++i) Frame();
+    ASSERT_FALSE(LoadManager::instance->isLoading);
     float before = engine::Time::unscaledTime();
     loop->Frame(3.0f);
     loop->Present();
