@@ -121,7 +121,7 @@ struct PhysicsWorld::Body {
     GameObject* object = nullptr;
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
-    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> co;
     btRigidBody* rb = nullptr;  // co as a rigid body, when the object has a Rigidbody
     bool inWorld = false;
