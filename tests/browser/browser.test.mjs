@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
   root, buildDir, launch, phonePage, startServer, newProfile, removeProfile, waitForEvent, waitForState,
-  events, touch, canvasColours, idbFile, builtFiles, unsyncedFiles, whiteShare, decodePng, PHONE,
+  events, touch, canvasColours, idbFile, builtFiles, unsyncedFiles, whiteShare, PHONE,
 } from './harness.mjs';
 
 const nativeBuild = process.env.PELLARK_BUILD_DIR || path.join(root, 'build');
@@ -153,21 +153,23 @@ after(async () => {
 
 test('the page draws the main menu at the phone size, with no WebGL or console trouble', async () => {
   page = await phonePage(browser, (text) => problems.push({ text, offline }));
-  // The very first frame as drawn, read back before the browser shows it and clears it.
+  // What the page shows when the game draws its first frame, and when its menu first takes taps: the
+  // game's first frames are empty, so until the menu the page's own loading picture stays up.
   await page.evaluateOnNewDocument(() => {
-    window.addEventListener('pellark-frame', () => {
-      window.__firstFrame = document.getElementById('canvas').toDataURL('image/png');
-    }, { once: true });
+    const look = () => ({
+      canvas: getComputedStyle(document.getElementById('canvas')).visibility,
+      loading: !document.getElementById('pellark-loading').hidden,
+    });
+    window.addEventListener('pellark-frame', () => { window.__atFirstFrame = look(); }, { once: true });
+    window.addEventListener('pellark-interactive', () => { window.__atMenu = look(); }, { once: true });
   });
   await page.goto(server.url, { waitUntil: 'load' });
   const frame = await waitForEvent(page, 'pellark-frame');
-  // It fills the canvas: a frame laid out for another size leaves a black band along two sides.
-  const first = decodePng(Buffer.from((await page.evaluate(() => window.__firstFrame)).split(',')[1], 'base64'));
-  let black = 0;
-  for (let i = 0; i < first.rgb.length; i += 3) if (first.rgb[i] + first.rgb[i + 1] + first.rgb[i + 2] < 6) black++;
-  assert.ok(black / (first.width * first.height) < 0.05, `the first frame is ${(100 * black / (first.width * first.height)).toFixed(0)}% black`);
   const ready = await waitForEvent(page, 'pellark-interactive');
   assert.ok(frame.detail.ms > 0 && ready.detail.ms >= frame.detail.ms, `first frame ${frame.detail.ms} ms, interactive ${ready.detail.ms} ms`);
+  const seen = await page.evaluate(() => [window.__atFirstFrame, window.__atMenu]);
+  assert.deepEqual(seen[0], { canvas: 'hidden', loading: true }, 'at the first frame');
+  if (ready.detail.ms - frame.detail.ms < 900) assert.deepEqual(seen[1], { canvas: 'hidden', loading: true }, 'as the menu comes');
   await waitForState(page, 'FE');
   // Let the menu's entrance finish before it is judged.
   await new Promise((r) => setTimeout(r, 1500));
@@ -185,9 +187,10 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
     touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
     select: getComputedStyle(document.body).userSelect,
     loading: !document.getElementById('pellark-loading').hidden,
+    canvas: getComputedStyle(document.getElementById('canvas')).visibility,
     message: document.getElementById('pellark-message').textContent,
   }));
-  assert.deepEqual(page2d, { scrollable: false, touchAction: 'none', select: 'none', loading: false, message: '' });
+  assert.deepEqual(page2d, { scrollable: false, touchAction: 'none', select: 'none', loading: false, canvas: 'visible', message: '' });
   assert.deepEqual(problemsSoFar(), []);
 });
 
