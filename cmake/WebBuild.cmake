@@ -115,11 +115,25 @@ function(pellark_web_link _target)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${PELLARK_WEB_GENERATED}@/generated"
     "SHELL:--exclude-file *.md"
+    # The zoomed prize pictures come later, in a package of their own (cmake/WebLaterPackage.cmake).
+    "SHELL:--exclude-file *_zoom.png"
     # The game's font, where the desktop finds it.
     "SHELL:--preload-file ${PELLARK_WEB_FONT_DIR}/DejaVuSans.ttf@${PELLARK_WEB_FONT_DIR}/DejaVuSans.ttf"
     "SHELL:--preload-file ${PELLARK_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${PELLARK_WEB_FONT_DIR}/DejaVuSans-Bold.ttf")
   set_property(TARGET ${_target} APPEND PROPERTY LINK_DEPENDS "${_pre}" ${_assets} ${PELLARK_WEB_GENERATED_STAMP})
   if(TARGET pellark_host_assetgen)
     add_dependencies(${_target} pellark_host_assetgen)
+  endif()
+  set(_later "${CMAKE_BINARY_DIR}/pellark-zoom.data" "${CMAKE_BINARY_DIR}/pellark-zoom.js")
+  add_custom_command(OUTPUT ${_later}
+    COMMAND ${CMAKE_COMMAND} "-DGENERATED=${PELLARK_WEB_GENERATED}" "-DSTAGE=${CMAKE_BINARY_DIR}/zoom-stage"
+            "-DOUT=${CMAKE_BINARY_DIR}" "-DPACKAGER=${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py"
+            -P "${CMAKE_SOURCE_DIR}/cmake/WebLaterPackage.cmake"
+    DEPENDS "${CMAKE_SOURCE_DIR}/cmake/WebLaterPackage.cmake" ${PELLARK_WEB_GENERATED_STAMP}
+    COMMENT "Packing the zoomed prize pictures into pellark-zoom.data"
+    VERBATIM)
+  add_custom_target(${_target}_later ALL DEPENDS ${_later})
+  if(TARGET pellark_host_assetgen)
+    add_dependencies(${_target}_later pellark_host_assetgen)
   endif()
 endfunction()

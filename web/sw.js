@@ -13,6 +13,8 @@ const FILES = [
   'pellark.js',
   'pellark.wasm',
   'pellark.data',
+  'pellark-zoom.js',
+  'pellark-zoom.data',
   'icons/pellark-48.png',
   'icons/pellark-96.png',
   'icons/pellark-144.png',

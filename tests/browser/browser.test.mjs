@@ -161,7 +161,10 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
       loading: !document.getElementById('pellark-loading').hidden,
     });
     window.addEventListener('pellark-frame', () => { window.__atFirstFrame = look(); }, { once: true });
-    window.addEventListener('pellark-interactive', () => { window.__atMenu = look(); }, { once: true });
+    window.addEventListener('pellark-interactive', () => {
+      window.__atMenu = look();
+      window.__zoomBeforeMenu = performance.getEntriesByType('resource').some((e) => /pellark-zoom\./.test(e.name));
+    }, { once: true });
   });
   await page.goto(server.url, { waitUntil: 'load' });
   const frame = await waitForEvent(page, 'pellark-frame');
@@ -191,6 +194,10 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
     message: document.getElementById('pellark-message').textContent,
   }));
   assert.deepEqual(page2d, { scrollable: false, touchAction: 'none', select: 'none', loading: false, canvas: 'visible', message: '' });
+  // The zoomed prize pictures are not part of the first download; they arrive once the menu is up.
+  assert.equal(await page.evaluate(() => window.__zoomBeforeMenu), false, 'the zoomed pictures were fetched before the menu');
+  await page.waitForFunction(() => Module.FS.analyzePath('/generated/Classic/Icons/Tables/thumbnail_theme_classic_zoom.png').exists,
+    { timeout: 30000 });
   assert.deepEqual(problemsSoFar(), []);
 });
 

@@ -302,7 +302,8 @@ export async function unsyncedFiles(page, folder = '/data') {
 }
 
 export function builtFiles() {
-  return ['index.html', 'pellark.js', 'pellark.wasm', 'pellark.data', 'sw.js', 'manifest.webmanifest']
+  return ['index.html', 'pellark.js', 'pellark.wasm', 'pellark.data', 'pellark-zoom.js', 'pellark-zoom.data', 'sw.js',
+    'manifest.webmanifest']
     .filter((f) => !existsSync(path.join(buildDir, f)));
 }
 
