@@ -14,6 +14,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UISystem.h"
 #include "persist/PlayerPrefsManager.h"
+#include "prizes/Catalogue.h"
 #include "prizes/PrizesBallsController.h"
 #include "prizes/PrizesController.h"
 #include "prizes/PrizesItemsViewPresenter.h"
@@ -318,9 +319,10 @@ float DrawnAlpha(const engine::GameObject& o) {
 
 class ItemListLookTest : public ItemListTest {};
 
-// A locked item's icon is darkened, but its name band shows undimmed over it; an owned prize says
-// so; the list has a scroll bar that comes and goes with it, and no cell reaches under that bar.
-TEST_F(ItemListLookTest, LockedNamesOwnedBadgesAndTheScrollBar) {
+// Every item says its name in words beside its icon, undimmed even over a locked item's darkened
+// icon, and in words a player reads, not the item's id; an owned prize says so; the list has a
+// scroll bar that comes and goes with it, and no cell reaches under that bar.
+TEST_F(ItemListLookTest, NamesOwnedBadgesAndTheScrollBar) {
     Start();
     ScoreManager::SetGamesPlayed(120);
     PrizesItemsController* prizes = Open(List::Prizes);
@@ -328,20 +330,23 @@ TEST_F(ItemListLookTest, LockedNamesOwnedBadgesAndTheScrollBar) {
     for (PrizesListCellController* cell : prizes->listCells()) {
         ASSERT_NE(cell, nullptr);
         PrizesListCellViewPresenter* p = cell->viewPresenter();
-        ASSERT_NE(p->NameBandImage, nullptr);
+        ASSERT_NE(p->NameText, nullptr);
         ASSERT_NE(p->OwnedImage, nullptr);
         CellState s = StateOf(*cell);
         SCOPED_TRACE(cell->itemName() + " " + Name(s));
-        EXPECT_EQ(p->NameBandImage->IsVisible(), s == CellState::Locked);
+        EXPECT_EQ(p->NameText->IsVisible(), s != CellState::FreeTickets);
         EXPECT_EQ(p->OwnedImage->IsVisible(), s == CellState::Owned);
-        if (s == CellState::Locked) {
-            ++locked;
-            auto* band = p->NameBandImage->GetComponent<engine::Image>();
-            EXPECT_EQ(band->sprite().path, p->IconButton->GetSprite(0).path) << "the band shows the item's own icon";
-            EXPECT_FALSE(band->sprite().path.empty());
-            EXPECT_EQ(band->color, engine::Color::White()) << "undimmed";
-            EXPECT_GT(DrawnAlpha(p->NameBandImage->gameObject()), 0.99f);
+        if (s != CellState::FreeTickets) {
+            const std::string title = p->NameText->GetText();
+            EXPECT_EQ(title, Catalogue::Game().PrizeTitle(cell->itemName()));
+            EXPECT_EQ(title.find("prize_"), std::string::npos) << "a title, not the item's id";
+            EXPECT_EQ(p->NameText->GetComponent<engine::Label>()->color, engine::Color::White());
+            EXPECT_GT(DrawnAlpha(p->NameText->gameObject()), 0.99f);
+            // A label draws on one line and past its end: a name must fit the cell as it is.
+            EXPECT_LE(p->NameText->GetPreferredTextWidth(),
+                      p->NameText->GetComponent<engine::RectTransform>()->rect().width);
         }
+        if (s == CellState::Locked) ++locked;
         if (s == CellState::Owned) ++owned;
     }
     EXPECT_GT(locked, 0);

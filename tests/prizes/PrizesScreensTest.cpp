@@ -112,10 +112,18 @@ TEST_F(PrizesScreensTest, TheZoomedIconShowsALockedItemDarkAndClosingKeepsTheScr
     EXPECT_EQ(fe()->overlays().GetCurrentView(), overlay);
     EXPECT_EQ(fe()->screens().GetCurrentView(), balls->GetViewPresenter());
     EXPECT_EQ(overlay->IconImage->GetComponent<engine::Image>()->color, (engine::Color{0.25f, 0.25f, 0.25f, 1}));
-    EXPECT_EQ(overlay->IconImage->GetSpriteImage(), icon->GetSprite(0));
+    // The zoom shows the icon's own picture drawn at the zoom's size, not the list's small one
+    // stretched: 420 canvas units are 709 pixels on a 1080 x 1920 phone.
+    ASSERT_TRUE(world_->StepUntil(
+        [&] { return overlay->IconImage->GetSpriteImage().path != icon->GetSprite(0).path; }, 60));
+    const engine::Sprite zoomed = overlay->IconImage->GetSpriteImage();
+    EXPECT_EQ(zoomed.path, icon->GetSprite(0).path + PrizesOverlayController::ZOOM_SUFFIX);
+    ASSERT_NE(zoomed.texture, nullptr);
+    EXPECT_GE(zoomed.texture->width(), 709);
 
     Click(overlay->PrizeButton);
     EXPECT_FALSE(overlay->IsVisible());
+    EXPECT_FALSE(overlay->IconImage->GetSpriteImage()) << "the large picture is let go";
     EXPECT_EQ(fe()->overlays().depth(), 0u);
     EXPECT_EQ(fe()->screens().GetCurrentView(), balls->GetViewPresenter());
     EXPECT_TRUE(balls->GetViewPresenter()->IsVisible());

@@ -279,8 +279,10 @@ std::vector<std::string> PicturePaths() {
   std::vector<std::string> all;
   for (const auto* list : {&kTableTextures, &kLightMaps, &kPropsTextures, &kBallTextures, &kSprites, &kUiSprites})
     all.insert(all.end(), list->begin(), list->end());
-  const auto icons = IconPaths();
-  all.insert(all.end(), icons.begin(), icons.end());
+  for (const std::string& icon : IconPaths()) {
+    all.push_back(icon);
+    all.push_back(icon + "_zoom");
+  }
   return all;
 }
 
@@ -571,6 +573,32 @@ TEST_F(AssetgenTest, IconsAreSquareWithClearCornersAndAllDifferent) {
         for (int c = 0; c < 4; ++c) diff += std::abs(icons[i].px[k][c] - icons[j].px[k][c]);
       EXPECT_GT(diff / (icons[i].px.size() * 4), 4.0) << paths[i] << " and " << paths[j] << " look alike";
     }
+}
+
+// The zoomed prize's picture is its icon drawn large: 720 pixels, the zoom's
+// size on a 1080 x 1920 phone, and the same picture once brought down to the
+// icon's 128.
+TEST_F(AssetgenTest, EachIconHasTheSamePictureAtTheZoomsSize) {
+  for (const std::string& path : IconPaths()) {
+    const Picture icon = Load(path), zoom = Load(path + "_zoom");
+    ASSERT_EQ(zoom.w, 720) << path;
+    ASSERT_EQ(zoom.h, 720) << path;
+    ASSERT_EQ(icon.w, 128) << path;
+    double diff = 0;
+    for (int y = 0; y < icon.h; ++y)
+      for (int x = 0; x < icon.w; ++x) {
+        // The zoom's pixels that cover this icon pixel, averaged.
+        const int x0 = x * zoom.w / icon.w, x1 = (x + 1) * zoom.w / icon.w;
+        const int y0 = y * zoom.h / icon.h, y1 = (y + 1) * zoom.h / icon.h;
+        for (int c = 0; c < 4; ++c) {
+          double sum = 0;
+          for (int zy = y0; zy < y1; ++zy)
+            for (int zx = x0; zx < x1; ++zx) sum += zoom.At(zx, zy)[c];
+          diff += std::abs(sum / ((x1 - x0) * (y1 - y0)) - icon.At(x, y)[c]);
+        }
+      }
+    EXPECT_LT(diff / (icon.w * icon.h * 4), 10.0) << path << "_zoom is not its icon drawn large";
+  }
 }
 
 // Each frame of a horizontal frame sheet is non-empty, and frames differ.
