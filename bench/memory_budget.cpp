@@ -3,7 +3,8 @@
 // bench_bare_window (an SDL2 window and a GLES 3 context that only clears) at the same size. The
 // three run in turn, REPS times each, so a drift of the machine moves all; prints every round and
 // the median, lowest and highest of each column. "drawing" is the bare window drawing one textured
-// triangle a frame: what a software GL driver's shader compiler adds to any program that draws.
+// triangle a frame: what a software GL driver's shader compiler adds to any program that draws;
+// "beyond" is the game less that, the share of the game's own that is not the first draw's.
 //   xvfb-run -a -s "-screen 0 1200x2000x24" bench_memory_budget [WxH=640x960] [REPS=5] [FRAMES=600]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
         (std::filesystem::exists(here / "pellark") ? here / "pellark" : here.parent_path() / "pellark").string();
     const std::string bare = (here / "bench_bare_window").string();
     const auto data = std::filesystem::temp_directory_path() / ("pellark-memory-" + std::to_string(getpid()));
-    std::vector<double> games, bares, drawing, own;
-    std::printf("%s, %d rounds, %s frames each\n   game    bare drawing     own\n", size.c_str(), reps,
+    std::vector<double> games, bares, drawing, own, beyond;
+    std::printf("%s, %d rounds, %s frames each\n   game    bare drawing     own  beyond\n", size.c_str(), reps,
                 frames.c_str());
     for (int i = 0; i < reps; ++i) {
         std::error_code ec;
@@ -72,11 +73,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_memory_budget: %s failed\n", g < 0 ? game.c_str() : bare.c_str());
             return 1;
         }
-        std::printf("%7.1f %7.1f %7.1f %7.1f\n", g, b, d, g - b);
+        std::printf("%7.1f %7.1f %7.1f %7.1f %7.1f\n", g, b, d, g - b, g - d);
         games.push_back(g);
         bares.push_back(b);
         drawing.push_back(d);
         own.push_back(g - b);
+        beyond.push_back(g - d);
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
@@ -84,5 +86,6 @@ int main(int argc, char** argv) {
     Summary("bare", bares);
     Summary("drawing", drawing);
     Summary("own", own);
+    Summary("beyond", beyond);
     return 0;
 }

@@ -129,7 +129,7 @@ void PicturesTable() {
     }
     std::printf("Pictures on the GPU by kind (RGBA8, base level):\n");
     for (const auto& [kind, k] : byKind) Row(kind, k.second, std::to_string(k.first) + " pictures");
-    Row("of these held by nothing but the cache", unheld);
+    Row("of these kept by the cache alone", unheld, "drawn by path (sprites, the HUD): the cache is their holder");
     std::printf("Every picture loaded, largest first (holders besides the cache; \"-\" not on the GPU):\n");
     for (const auto& p : pictures)
         Row(p.path + " " + std::to_string(p.width) + "x" + std::to_string(p.height), p.bytes,
@@ -335,7 +335,7 @@ int main(int argc, char** argv) {
         PicturesTable();
         SeenTable(SeenSizes());
         std::printf("Other GPU copies, sounds and the heap:\n");
-        Row("pictures on the GPU", static_cast<double>(gpu.textures), "with their mip levels");
+        Row("pictures on the GPU", static_cast<double>(gpu.textures), "RGBA8");
         Row("texts on the GPU", static_cast<double>(gpu.texts), "one byte a pixel");
         Row("meshes on the GPU", static_cast<double>(gpu.meshes));
         Row("the scene's offscreen picture", static_cast<double>(gpu.sceneTarget), "colour and depth");

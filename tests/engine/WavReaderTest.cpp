@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
 
 using engine::AudioClip;
 
@@ -70,4 +73,40 @@ TEST(WavReaderTest, EdgesOfTheFormatReadOrAreRefused) {
         EXPECT_EQ(clip->samples().size(), c.samples) << c.what;
         EXPECT_GE(clip->length(), 0.0f) << c.what;
     }
+}
+
+// The same sound at two paths is one clip, so the audio backend holds it once; a sound of the same
+// length that differs in one sample is a clip of its own.
+TEST(WavReaderTest, OneSoundAtTwoPathsLoadsAsOneClip) {
+    pellark::test::TempDir dir;
+    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir.path() / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("roll.wav", Wav(22050, 1, 16, {1, 0, 2, 0, 3, 0}));
+    write("ballRoll.wav", Wav(22050, 1, 16, {1, 0, 2, 0, 3, 0}));
+    write("other.wav", Wav(22050, 1, 16, {1, 0, 2, 0, 4, 0}));
+    write("faster.wav", Wav(44100, 1, 16, {1, 0, 2, 0, 3, 0}));
+    const auto roots = engine::Resources::roots();
+    engine::Resources::SetRoots({dir.path()});
+    auto roll = engine::Resources::Load<AudioClip>("roll");
+    auto ballRoll = engine::Resources::Load<AudioClip>("ballRoll");
+    auto other = engine::Resources::Load<AudioClip>("other");
+    auto faster = engine::Resources::Load<AudioClip>("faster");
+    ASSERT_TRUE(roll && ballRoll && other && faster);
+    EXPECT_EQ(roll, ballRoll);
+    EXPECT_NE(roll, other);
+    EXPECT_NE(roll, faster);
+    EXPECT_EQ(other->samples(), (std::vector<int16_t>{1, 2, 4}));
+    EXPECT_EQ(ballRoll->samples(), (std::vector<int16_t>{1, 2, 3}));
+
+    // Once nothing holds the clip, the sound loads again from either path.
+    roll.reset();
+    ballRoll.reset();
+    engine::Resources::UnloadUnusedAssets();
+    auto again = engine::Resources::Load<AudioClip>("ballRoll");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->samples(), (std::vector<int16_t>{1, 2, 3}));
+    EXPECT_EQ(again, engine::Resources::Load<AudioClip>("roll"));
+    engine::Resources::SetRoots(roots);
 }

@@ -1,6 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/resources/Resources.h"
 
@@ -80,14 +84,54 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b) {
     return std::make_shared<AudioClip>(Samples(b.data(), w), w.channels, w.rate);
 }
 
+namespace {
+// The clips loaded from files, by their sound: one sound kept at two paths (the ball's roll and the
+// game's) is one clip, so the audio backend holds it once.
+struct LoadedSound {
+    size_t hash;
+    int channels, rate;
+    size_t size;
+    std::weak_ptr<AudioClip> clip;
+    std::filesystem::path file;
+};
+std::vector<LoadedSound>& LoadedSounds() {
+    static std::vector<LoadedSound> loaded;
+    return loaded;
+}
+
+std::string_view DataChunk(const std::string& bytes, const WavLayout& w) {
+    return std::string_view(bytes).substr(w.data, w.size);
+}
+
+// A live clip of the same sound, or null.
+std::shared_ptr<AudioClip> SameSound(size_t hash, const WavLayout& w, std::string_view data) {
+    auto& loaded = LoadedSounds();
+    std::erase_if(loaded, [](const LoadedSound& l) { return l.clip.expired(); });
+    for (const LoadedSound& l : loaded) {
+        if (l.hash != hash || l.channels != w.channels || l.rate != w.rate || l.size != w.size) continue;
+        // Equal hashes of unequal sounds are rare but possible: the other file decides.
+        auto other = Resources::ReadFile(l.file);
+        WavLayout ow;
+        if (other && ParseWav(reinterpret_cast<const uint8_t*>(other->data()), other->size(), ow) &&
+            DataChunk(*other, ow) == data)
+            if (auto clip = l.clip.lock()) return clip;
+    }
+    return nullptr;
+}
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& file) {
     auto bytes = Resources::ReadFile(file);
     if (!bytes) return nullptr;
     WavLayout w;
     if (!ParseWav(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), w)) return nullptr;
+    const std::string_view data = DataChunk(*bytes, w);
+    const size_t hash = std::hash<std::string_view>{}(data);
+    if (auto same = SameSound(hash, w, data)) return same;
     auto clip = std::make_shared<AudioClip>(std::vector<int16_t>{}, w.channels, w.rate);
     clip->sampleCount_ = w.size / 2;
     clip->file_ = file;
+    LoadedSounds().push_back({hash, w.channels, w.rate, w.size, clip, file});
     return clip;
 }
 

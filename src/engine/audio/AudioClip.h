@@ -8,7 +8,8 @@ namespace engine {
 
 // A sound as 16-bit PCM samples, loaded from a WAV file. A clip from a file decodes its samples when
 // they are first asked for (a silent run never does), and the audio backend lets go of them once it
-// holds its own copy; asking again reads the file once more.
+// holds its own copy; asking again reads the file once more. Files holding the same sound load as one
+// clip, so it is held once however many paths name it.
 class AudioClip {
 public:
     AudioClip(std::vector<int16_t> samples, int channels, int sampleRate);
