@@ -225,6 +225,9 @@ void HostPage::AfterFrame() {
     }
 }
 
-void HostPage::Refused(const std::string& message) { ShowMessage(message.c_str()); }
+bool HostPage::Refused(const std::string& message) {
+    ShowMessage(message.c_str());
+    return true;
+}
 
 }  // namespace pellark
