@@ -2,7 +2,8 @@
 // the start, as a player launches it, until the first frame on screen at whose end the Play button is
 // what a tap on its centre would press. The program starts itself again REPS times as a fresh process
 // (libraries loaded, fonts and art read, as a cold start from a warm disk cache) and times each from
-// just before the new process is made to the end of that frame.
+// just before the new process is made to the end of that frame. Then Play is pressed, and the time
+// from the press to the end of the first frame on screen with the game under way is told too.
 //   xvfb-run -a bench_startup_menu [REPS=7] [WxH=640x960]
 #include <sys/wait.h>
 #include <time.h>
@@ -19,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
+#include "app/GameStateManager.h"
 #include "main/DesktopLoop.h"
 #include "ui/FE.h"
 #include "ui/MainMenuController.h"
@@ -35,21 +37,26 @@ double NowMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Whether a tap on the Play button's centre would press it now.
-bool PlayTakesATap(engine::World& world) {
+engine::Button* PlayButton() {
     FE* fe = engine::GameObject::FindComponent<FE>("FE");
     MainMenuViewPresenter* menu = fe && fe->mainMenu() ? fe->mainMenu()->viewPresenter() : nullptr;
-    if (!menu || !menu->PlayButton) return false;
-    engine::GameObject& play = menu->PlayButton->gameObject();
-    auto* button = play.GetComponent<engine::Button>();
+    return menu && menu->PlayButton ? menu->PlayButton->gameObject().GetComponent<engine::Button>() : nullptr;
+}
+
+// Whether a tap on the Play button's centre would press it now.
+bool PlayTakesATap(engine::World& world) {
+    engine::Button* button = PlayButton();
+    if (!button) return false;
+    engine::GameObject& play = button->gameObject();
     engine::Rect r;
-    if (!button || !button->IsInteractable() || !play.activeInHierarchy() || !engine::UISystem::ScreenRect(play, r))
+    if (!button->IsInteractable() || !play.activeInHierarchy() || !engine::UISystem::ScreenRect(play, r))
         return false;
     auto* ui = world.FindSystem<engine::UISystem>();
     return ui && ui->PressTargetAt({r.x + r.width / 2, r.y + r.height / 2}) == button;
 }
 
-// The child: prints the clock at the end of the first frame the menu takes a tap in, and the frames it took.
+// The child: prints the clock at the end of the first frame the menu takes a tap in, the frames it
+// took, and the milliseconds from pressing Play to the end of the first frame of the game under way.
 int Child(const std::string& size) {
     Options o;
     std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
@@ -69,11 +76,21 @@ int Child(const std::string& size) {
                 double now = NowMs();
                 frameTime = static_cast<float>((now - last) / 1e3);
                 last = now;
-                if (PlayTakesATap(loop.session().world())) {
-                    std::printf("%.3f %d\n", NowMs(), frame);
+                if (!PlayTakesATap(loop.session().world())) continue;
+                const double menuAt = NowMs();
+                PlayButton()->Click();
+                for (int more = 0; more < 600; ++more) {
+                    loop.Frame(frameTime);
+                    loop.Present();
+                    double now = NowMs();
+                    frameTime = static_cast<float>((now - last) / 1e3);
+                    last = now;
+                    if (GameStateManager::GetGameState() != GAME_STATE::GAME) continue;
+                    std::printf("%.3f %d %.1f\n", menuAt, frame, now - menuAt);
                     status = 0;
                     break;
                 }
+                break;
             }
         } else {
             std::fprintf(stderr, "bench_startup_menu: %s\n", error.c_str());
@@ -91,7 +108,7 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--child") == 0) return Child(argv[2]);
     int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     std::string size = argc > 2 ? argv[2] : "640x960";
-    std::vector<double> ms;
+    std::vector<double> ms, play;
     for (int i = 0; i < reps; ++i) {
         int out[2];
         if (pipe(out) != 0) return 1;
@@ -111,17 +128,21 @@ int main(int argc, char** argv) {
         close(out[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        double at = 0;
+        double at = 0, toTable = 0;
         int frames = 0;
-        if (n <= 0 || std::sscanf(line, "%lf %d", &at, &frames) != 2) {
-            std::fprintf(stderr, "bench_startup_menu: the main menu never took a tap\n");
+        if (n <= 0 || std::sscanf(line, "%lf %d %lf", &at, &frames, &toTable) != 3) {
+            std::fprintf(stderr, "bench_startup_menu: the main menu never took a tap, or Play never started a game\n");
             return 1;
         }
         ms.push_back(at - start);
-        std::printf("run %d: %.1f ms, frame %d\n", i + 1, at - start, frames);
+        play.push_back(toTable);
+        std::printf("run %d: %.1f ms, frame %d; Play to the game %.1f ms\n", i + 1, at - start, frames, toTable);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(play.begin(), play.end());
     std::printf("main menu takes a tap: median %.1f ms (lowest %.1f, highest %.1f) over %d runs at %s\n",
                 ms[ms.size() / 2], ms.front(), ms.back(), reps, size.c_str());
+    std::printf("Play to the game under way: median %.1f ms (lowest %.1f, highest %.1f)\n", play[play.size() / 2],
+                play.front(), play.back());
     return 0;
 }

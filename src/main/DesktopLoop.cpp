@@ -20,6 +20,7 @@
 #include "engine/window/Window.h"
 #include "main/UiDemo.h"
 #include "platform/InGameWindow.h"
+#include "platform/InParallel.h"
 #include "platform/MainLoop.h"
 
 namespace pellark {
@@ -46,16 +47,26 @@ bool DesktopLoop::Start(std::string& error) {
     ws.width = options_.width;
     ws.height = options_.height;
     HostPage::Prepare(ws);
-    window_ = engine::Window::Create(ws, error);
+    // The game starts while the window opens. Opening it (the GL driver is loaded then) takes about as
+    // long as the start, and the start needs no window: nothing of it is drawn before the main menu.
+    bool booted = false;
+    platform::InParallel(
+        [this, &booted] {
+            std::string audioError;
+            if (auto audio = engine::OpenAlAudioDevice::Open(audioError)) engine::AudioDevice::Install(std::move(audio));
+            else engine::Log::Warning("audio", audioError, "; playing without sound");
+            session_ = std::make_unique<GameSession>(options_);
+            booted = session_->ownsDataFolder() && session_->Boot();
+            if (booted) session_->RunFrame(GameSession::kFrameTime, kMaxFrameTime);
+        },
+        [this, &ws, &error] { window_ = engine::Window::Create(ws, error); });
     if (!window_) return false;
-
-    std::string audioError;
-    if (auto audio = engine::OpenAlAudioDevice::Open(audioError)) engine::AudioDevice::Install(std::move(audio));
-    else engine::Log::Warning("audio", audioError, "; playing without sound");
-
-    session_ = std::make_unique<GameSession>(options_);
     if (!session_->ownsDataFolder()) {
         error = session_->dataFolderError();
+        return false;
+    }
+    if (!booted) {
+        error = std::string("the start-up scene \"") + GameSession::kStartupScene + "\" is missing";
         return false;
     }
     if (options_.scenePixels >= 0) renderer().SetSceneMaxPixels(options_.scenePixels);
@@ -67,11 +78,6 @@ bool DesktopLoop::Start(std::string& error) {
     engine::Input::Reset();
     engine::Input::SetSource(input_.get());
     SyncScreenSize();
-
-    if (!session_->Boot()) {
-        error = std::string("the start-up scene \"") + GameSession::kStartupScene + "\" is missing";
-        return false;
-    }
     if (options_.uiDemo && !LoadUiDemo()) engine::Log::Warning("pellark", "the UI demo panel is missing");
     return true;
 }
