@@ -2,13 +2,16 @@
 // game makes its own, that only clears and swaps. What the game holds above this program's peak is
 // the game's. With --draw it also draws one textured triangle a frame, which is what wakes a
 // software driver's shader compiler: the share of the game's memory any 3D drawing costs there.
+// With --map FILE it writes its resident pages by kind to FILE at the end, for bench_table_memory.
 // Links SDL2 and GLES and nothing of the game.
-//   bench_bare_window [--size WxH] [--frames N] [--draw]
+//   bench_bare_window [--size WxH] [--frames N] [--draw] [--map FILE]
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "ResidentMemory.h"
 
 namespace {
 GLuint Stage(GLenum kind, const char* source) {
@@ -46,10 +49,12 @@ int main(int argc, char** argv) {
     int width = 640, height = 960;
     long frames = 120;
     bool draw = false;
+    const char* map = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--draw") == 0) draw = true;
         else if (i + 1 < argc && std::strcmp(argv[i], "--size") == 0) std::sscanf(argv[++i], "%dx%d", &width, &height);
         else if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) std::sscanf(argv[++i], "%ld", &frames);
+        else if (i + 1 < argc && std::strcmp(argv[i], "--map") == 0) map = argv[++i];
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "bench_bare_window: no display: %s\n", SDL_GetError());
@@ -80,6 +85,15 @@ int main(int argc, char** argv) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (program) glDrawArrays(GL_TRIANGLES, 0, 3);
         SDL_GL_SwapWindow(window);
+    }
+    if (map) {
+        std::FILE* out = std::fopen(map, "w");
+        if (!out) {
+            std::fprintf(stderr, "bench_bare_window: cannot write %s\n", map);
+            return 1;
+        }
+        WriteResidentByKind(out);
+        std::fclose(out);
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

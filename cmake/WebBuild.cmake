@@ -18,6 +18,20 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 list(APPEND CMAKE_FIND_ROOT_PATH "${PELLARK_WEB_PREFIX}")
 find_package(PkgConfig REQUIRED)
+# What pkg-config found is kept in the cache: another prefix (new library flags make a new one) must
+# find everything again, or the build links the old prefix's libraries.
+set(_web_modules SDL2 SDL2_TTF SDL2_IMAGE BULLET CRYPTO PUGIXML SQLITE)
+if(NOT PELLARK_WEB_PREFIX STREQUAL PELLARK_WEB_PREFIX_FOUND)
+  foreach(_m IN LISTS _web_modules)
+    unset(__pkg_config_checked_${_m} CACHE)
+  endforeach()
+  get_cmake_property(_cached CACHE_VARIABLES)
+  list(FILTER _cached INCLUDE REGEX "^pkgcfg_lib_")
+  foreach(_v IN LISTS _cached)
+    unset(${_v} CACHE)
+  endforeach()
+  set(PELLARK_WEB_PREFIX_FOUND "${PELLARK_WEB_PREFIX}" CACHE INTERNAL "The prefix the libraries were found in")
+endif()
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
@@ -40,9 +54,15 @@ file(CREATE_LINK "${PELLARK_JSON_INCLUDE}/nlohmann" "${_json_dir}/nlohmann" SYMB
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${_json_dir}")
 
-# The JSON library throws: exceptions are on, as emscripten's JavaScript-based ones or as WebAssembly's
-# own (-fwasm-exceptions), which every current browser runs.
-set(PELLARK_WEB_EXCEPTIONS "-fexceptions" CACHE STRING "How C++ exceptions are built for the browser")
+# The JSON library throws: exceptions are on, built the one way every object that throws or catches
+# must share with the libraries (pugixml's XPath throws too), so the mode is read from their flags.
+# WebAssembly's own exceptions cost nothing until one is thrown; emscripten's JavaScript-based ones
+# send every call that may throw through JavaScript, which cost the simulation a third of its speed.
+file(STRINGS "${CMAKE_SOURCE_DIR}/scripts/weblibs/flags.sh" PELLARK_WEB_EXCEPTIONS REGEX "^WEB_LIB_EXCEPTIONS=")
+string(REGEX REPLACE "^WEB_LIB_EXCEPTIONS=\"?([^\"]*)\"?$" "\\1" PELLARK_WEB_EXCEPTIONS "${PELLARK_WEB_EXCEPTIONS}")
+if(NOT PELLARK_WEB_EXCEPTIONS)
+  message(FATAL_ERROR "scripts/weblibs/flags.sh names no WEB_LIB_EXCEPTIONS")
+endif()
 add_compile_options(-sUSE_SDL=0 ${PELLARK_WEB_EXCEPTIONS}
   # The coroutine header maps the experimental names, which this compiler still warns about.
   -Wno-deprecated-experimental-coroutine)

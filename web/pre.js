@@ -122,6 +122,9 @@
   // the game saved on its way out is kept first.
   page.ended = function () {
     page.sync();
+    // The last picture stays, dimmed, so that nothing on it looks as if it still took a tap.
+    var stage = document.getElementById('stage');
+    if (stage) stage.classList.add('ended');
     var el = document.getElementById('pellark-message');
     if (el) {
       el.textContent = 'Pellark has ended. You can close this tab, or reload it to play again.';
@@ -173,8 +176,8 @@
   else document.addEventListener('DOMContentLoaded', measureSafeArea);
 
   // Tilt: the device's orientation as the gravity an accelerometer would read (x across the screen,
-  // y along it, z out of it; lying flat reads 0, 0, -1). Asked for only once tilt is switched on,
-  // with the browser's permission where it wants one (iOS), which needs a touch to ask from.
+  // y along it, z out of it; lying flat reads 0, 0, -1). Listened to only once tilt is on, with the
+  // browser's permission where it wants one (iOS), which may only be asked for inside a tap.
   function onOrientation(e) {
     if (e.beta === null || e.gamma === null) return;
     var rad = Math.PI / 180;
@@ -187,29 +190,43 @@
     else if (angle === 180) { x = -x; y = -y; }
     page.tilt = [x, y, z];
   }
-  var listening = false, askedPermission = false;
+  var listening = false, askedPermission = false, askedInSwitch = false;
   function listen() {
     if (listening) return;
     listening = true;
     window.addEventListener('deviceorientation', onOrientation);
   }
-  page.wantTilt = function (on) {
-    page.tiltWanted = !!on;
-    if (!on || listening || typeof DeviceOrientationEvent === 'undefined') return;
-    if (typeof DeviceOrientationEvent.requestPermission !== 'function') {
-      listen();
-      return;
-    }
-    askedPermission = false;  // asked on the next touch
-  };
-  function askForTilt() {
-    if (!page.tiltWanted || listening || askedPermission || typeof DeviceOrientationEvent === 'undefined' ||
-        typeof DeviceOrientationEvent.requestPermission !== 'function') return;
+  function needsPermission() {
+    return typeof DeviceOrientationEvent !== 'undefined' && typeof DeviceOrientationEvent.requestPermission === 'function';
+  }
+  function askPermission() {
     askedPermission = true;
     DeviceOrientationEvent.requestPermission().then(function (answer) {
       if (answer === 'granted') listen();
       else console.warn('pellark: tilt was not allowed; the table stays level');
     }).catch(function (e) { console.warn('pellark: tilt cannot be asked for: ' + e); });
+  }
+  page.wantTilt = function (on) {
+    var switchedOn = !!on && !page.tiltWanted;
+    page.tiltWanted = !!on;
+    if (!on || listening || typeof DeviceOrientationEvent === 'undefined') return;
+    if (!needsPermission()) {
+      listen();
+      return;
+    }
+    // Switched on by the tap that asked already; otherwise (on from the start) asked on the next touch.
+    if (switchedOn) askedPermission = askedInSwitch;
+    askedInSwitch = false;
+  };
+  // The game calls this inside the tap on its tilt switch that is turning tilt on, a frame before
+  // wantTilt hears of it: the one moment the browser lets the page ask.
+  page.tiltSwitchedOn = function () {
+    if (listening || !needsPermission()) return;
+    askedInSwitch = true;
+    askPermission();
+  };
+  function askForTilt() {
+    if (page.tiltWanted && !listening && !askedPermission && needsPermission()) askPermission();
   }
 
   // Sound may only start from a touch or a click: the first one resumes OpenAL's audio context.
@@ -220,9 +237,10 @@
     }
     ctxs.forEach(function (c) { if (c.state === 'suspended') c.resume(); });
   }
-  function onGesture() {
+  function onGesture(e) {
     resumeAudio();
-    askForTilt();
+    // Escape is no user gesture to a browser: a permission asked from it would be refused.
+    if (e.type !== 'keydown' || e.key !== 'Escape') askForTilt();
   }
   ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
     window.addEventListener(type, onGesture, { capture: true, passive: true });

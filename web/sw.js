@@ -25,8 +25,9 @@ const KEPT = new Set(FILES.map((f) => new URL(f, self.registration.scope).pathna
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Past the browser's HTTP cache, so a new version never keeps an old file.
-    await cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })));
+    // Checked with the server, so a new version never keeps an old file; what the page has just
+    // downloaded comes from the browser's HTTP cache rather than a second time over the network.
+    await cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });

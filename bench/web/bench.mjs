@@ -1,5 +1,6 @@
 // The browser build measured in headless Chromium as a 390×844 phone at 3×:
 //   node bench/web/bench.mjs [--runs N] [--games N] [--frames-seconds S] [--only sizes|start|frames|sim]
+//                            [--against DIR]
 // Prints the download sizes, the time to the first drawn and the first interactive menu on a first
 // and a return visit, the frame times with the table in play, and the headless simulation's speed in
 // the browser against the native build on this machine. Each figure is the median of --runs runs with
@@ -58,29 +59,36 @@ async function visit(browser, url) {
   return { frame: frame.detail?.ms ?? frame.at, ready: ready.detail?.ms ?? ready.at };
 }
 
-async function startTimes(url) {
+// With --against DIR, another build (the one before a change) is measured in the same run, its runs
+// taking turns with this build's, so that both see the same load on the machine.
+async function startTimes(builds) {
   console.log('== navigation to the first drawn menu / to the first interactive frame (ms)');
-  const first = { frame: [], ready: [] };
-  const again = { frame: [], ready: [] };
+  const times = builds.map(() => ({ first: { frame: [], ready: [] }, again: { frame: [], ready: [] } }));
   for (let i = 0; i < RUNS; i++) {
-    const profile = newProfile();
-    const browser = await launch(profile);
-    try {
-      const a = await visit(browser, url);
-      first.frame.push(a.frame);
-      first.ready.push(a.ready);
-      // A return visit: the same profile with the files in the service worker's cache.
-      await new Promise((r) => setTimeout(r, 500));
-      const b = await visit(browser, url);
-      again.frame.push(b.frame);
-      again.ready.push(b.ready);
-    } finally {
-      await browser.close();
-      removeProfile(profile);
+    for (const [k, build] of builds.entries()) {
+      const profile = newProfile();
+      const browser = await launch(profile);
+      try {
+        const a = await visit(browser, build.url);
+        times[k].first.frame.push(a.frame);
+        times[k].first.ready.push(a.ready);
+        // A return visit: the same profile with the files in the service worker's cache.
+        await new Promise((r) => setTimeout(r, 500));
+        const b = await visit(browser, build.url);
+        times[k].again.frame.push(b.frame);
+        times[k].again.ready.push(b.ready);
+      } finally {
+        await browser.close();
+        removeProfile(profile);
+      }
     }
   }
-  console.log(`first visit   drawn ${spread(first.frame)}   interactive ${spread(first.ready)}`);
-  console.log(`return visit  drawn ${spread(again.frame)}   interactive ${spread(again.ready)}`);
+  for (const [k, build] of builds.entries()) {
+    if (builds.length > 1) console.log(build.dir);
+    const { first, again } = times[k];
+    console.log(`first visit   drawn ${spread(first.frame)}   interactive ${spread(first.ready)}`);
+    console.log(`return visit  drawn ${spread(again.frame)}   interactive ${spread(again.ready)}`);
+  }
 }
 
 // Frame intervals as the page sees them (requestAnimationFrame), on the table with balls rolling.
@@ -175,12 +183,19 @@ async function simulation(url) {
 
 // --only sizes|start|frames|sim runs one part.
 const only = process.argv.includes('--only') ? process.argv[process.argv.indexOf('--only') + 1] : null;
+const againstDir = process.argv.includes('--against') ? path.resolve(process.argv[process.argv.indexOf('--against') + 1]) : null;
 const server = await startServer(buildDir);
+const against = againstDir ? await startServer(againstDir) : null;
 try {
   if (!only || only === 'sizes') sizes();
-  if (!only || only === 'start') await startTimes(server.url);
+  if (!only || only === 'start') {
+    const builds = [{ dir: buildDir, url: server.url }];
+    if (against) builds.push({ dir: againstDir, url: against.url });
+    await startTimes(builds);
+  }
   if (!only || only === 'frames') await frameTimes(server.url);
   if (!only || only === 'sim') await simulation(server.url);
 } finally {
   await server.close();
+  await against?.close();
 }

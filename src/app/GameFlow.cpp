@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
-#include "app/DisplayScale.h"
-#include "app/GameStateManager.h"
-#include "app/LoadManager.h"
 #include "app/ScoreManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -16,15 +12,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/web/WebRequest.h"
 #include "online/AchievementReports.h"
-#include "online/Analytics.h"
-#include "online/FacebookHandler.h"
-#include "online/GameCenter.h"
 #include "online/GooglePlay.h"
 #include "online/ICloud.h"
 #include "online/SaveCommit.h"
 #include "persist/PlayerPrefsManager.h"
 #include "persist/SaveLoadManager.h"
-#include "platform/DesktopStandIns.h"
 
 namespace pellark {
 
@@ -35,69 +27,22 @@ void GameFlow::Read(const engine::Json& j, engine::LoadContext&) {
     if (engine::ReadField(j, "selectClip", clip)) selectClip = engine::Resources::Load<engine::AudioClip>(clip);
 }
 
-namespace {
-
-long SettingNumber(const char* text, long fallback) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && v > 0 ? v : fallback;
-}
-
-// The web limits and the secrets of the build, handed to the engine before anything is fetched or logged.
-void ApplyBuildSettings() {
-    engine::WebSettings web;
-    web.connectTimeoutMs = SettingNumber(build::WEB_CONNECT_TIMEOUT_MS, web.connectTimeoutMs);
-    web.totalTimeoutMs = SettingNumber(build::WEB_TOTAL_TIMEOUT_MS, web.totalTimeoutMs);
-    web.maxBodyBytes = static_cast<size_t>(SettingNumber(build::WEB_MAX_BODY_BYTES, static_cast<long>(web.maxBodyBytes)));
-    web.maxRedirects = SettingNumber(build::WEB_MAX_REDIRECTS, web.maxRedirects);
-    engine::WebRequest::Configure(web);
-    engine::Log::AddSecret(build::SAVE_DATA_KEY);
-    engine::Log::AddSecret(build::PREFS_SALT);
-    engine::Log::AddSecret(build::REPLAY_SALT);
-    engine::Log::AddSecret(build::DOCUMENT_SALT);
-}
-
-}  // namespace
-
 void GameFlow::Awake() {
     instance = this;
     TicketWallet::current = this;
-    ApplyBuildSettings();
-    standIns_ = platform::DesktopStandIns::InstallMissing(engine::Application::persistentDataPath());
     // The native quit dialog answers by naming this object and this method.
     RegisterMessage("CloseApplication", [this](const std::string&) { CloseApplication(); });
     RegisterMessage("OnGooglePlaySignedIn", [this](const std::string& arg) { OnGooglePlaySignedIn(arg); });
     GooglePlay::Reset();
     GooglePlay::SignedIn.Subscribe(this, 0, [this](const void*, const GooglePlay::SignedInArgs&) { CheckAchievementsPrizes(); });
-    TransferToSaveLoad();
-    myAudioSource = GetComponent<engine::AudioSource>();
-    if (engine::GameObject* engineObj = engine::GameObject::Find("GameEngine"))
-        loadManager = engineObj->GetComponent<LoadManager>();
-    const DisplayScale scale = DisplayScale::Of(engine::Screen::width(), engine::Screen::height());
-    xScaleFactor = scale.x;
-    yScaleFactor = scale.y;
-    screenWidthOverHeight = scale.widthOverHeight;
-    IncrementGameStarts();
-    isAudioEnabled = Prefs::GetInt("AudioDisabled") == 0;
+    startup_.Created();
 }
 
-void GameFlow::Start() {
-    SaveLoadManager::instance()->LoadData();
-    if (loadManager) loadManager->LoadFE(GAME_STATE::FE);
-    LoadGameData();
-    StartRoutine(GetOnlineSettings());
-    if (!Prefs::HasKey(RATE_GAME_NUMGAMES)) Prefs::SetInt(RATE_GAME_NUMGAMES, 20);
-    if (!Prefs::HasKey(SHOW_MAINMENU_RATEGAME)) Prefs::SetInt(SHOW_MAINMENU_RATEGAME, 1);
-    Analytics::Init();
-    FacebookHandler::Init();
-    GameCenter::Init();
-    GooglePlay::Init();
-    GooglePlay::SignIn(true);
-}
+void GameFlow::Start() { startup_.SceneStarted(); }
 
 void GameFlow::OnDestroy() {
     if (TicketWallet::current == this) TicketWallet::current = nullptr;
-    standIns_.reset();
+    startup_.Ended();
     GooglePlay::SignedIn.Unsubscribe(this, 0);
     if (instance != this) return;
     instance = nullptr;

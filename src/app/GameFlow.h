@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/DailyReport.h"
+#include "app/StartupSequence.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Notification.h"
@@ -11,16 +12,15 @@
 #include "online/TicketWallet.h"
 #include "pellark/BuildSettings.h"
 #include "persist/DateTime.h"
-#include "platform/DesktopStandIns.h"
 
 namespace pellark {
 
 class LoadManager;
 class MainGame;
 
-// The application controller on "GameEngine" of the start-up scene: start-up order, screen scale
-// factors (DisplayScale), the sound switch, the daily report's start (DailyReport), and the bridge
-// between the running totals and the save file.
+// The application controller on "GameEngine" of the start-up scene: the start-up order (carried out
+// by StartupSequence), screen scale factors (DisplayScale), the sound switch, the daily report's start
+// (DailyReport), and the bridge between the running totals and the save file.
 class GameFlow : public engine::Component, public TicketWallet {
 public:
     static inline GameFlow* instance = nullptr;
@@ -84,7 +84,7 @@ public:
 
 private:
     DailyReport daily_;
-    std::unique_ptr<platform::DesktopStandIns> standIns_;
+    StartupSequence startup_{*this};
 };
 
 }  // namespace pellark

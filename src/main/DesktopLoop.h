@@ -18,6 +18,8 @@ class Window;
 
 namespace pellark {
 
+class DesktopServices;
+
 class DesktopLoop {
 public:
     // Longest frame the game is told about: after a stall the game slows down instead of jumping.
@@ -52,6 +54,9 @@ public:
     GameSession& session() { return *session_; }
     // Start failed because another game is using the data folder.
     bool dataFolderTaken() const { return session_ && !session_->ownsDataFolder(); }
+    // After that failure: the window says so in the game's own dialog, whose button ends the game.
+    // False, with the reason, when the window cannot draw it.
+    bool ShowFolderInUse(std::string& error);
     engine::Renderer& renderer();
     engine::Window& window() { return *window_; }
 
@@ -71,7 +76,8 @@ private:
     bool tableRequested_ = false;
 };
 
-// The game in a window until it is closed, the game quits or `frames` have passed.
-int RunWindowed(const Options& options);
+// The game in a window until it is closed, the game quits or `frames` have passed, with the outside
+// services it was given; its frames keep them (in a browser the frames run on after main is left).
+int RunWindowed(const Options& options, std::shared_ptr<const DesktopServices> services);
 
 }  // namespace pellark

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include "main/AssetRoots.h"
 #include "main/Autoplay.h"
@@ -30,9 +31,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->records) return pellark::PrintRecords(options->dataDir);
-    pellark::DesktopServices services(options->platform);
+    // Shared with the window's frames, which in a browser go on after main has been left.
+    auto services = std::make_shared<pellark::DesktopServices>(options->platform);
     if (!options->replay.empty()) return pellark::RunReplay(*options);
     if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
     if (options->headless) return pellark::RunHeadless(*options);
-    return pellark::RunWindowed(*options);
+    return pellark::RunWindowed(*options, std::move(services));
 }

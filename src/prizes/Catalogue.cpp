@@ -48,6 +48,7 @@ std::optional<PrizeInfo> ReadItem(const engine::Json& entry, const std::string& 
     r.Read("name", item.name);
     r.Read("icon", item.icon);
     r.Read("themeId", item.themeId);
+    r.Read("title", item.title);
     int tickets = 0, games = 0;
     r.Read("tickets", tickets);
     r.Read("gamesPlayed", games);
@@ -125,6 +126,15 @@ Catalogue Catalogue::Read(const engine::Json& doc, const std::string& file) {
     } else {
         engine::Log::Error(kArea, file, ": no \"otherTables\"");
     }
+    if (doc.is_object() && doc.contains("prizeTitles")) {
+        const engine::Json& titles = doc["prizeTitles"];
+        if (!titles.is_object()) engine::Log::Warning(kArea, file, ": \"prizeTitles\" is not an object");
+        else
+            for (auto it = titles.begin(); it != titles.end(); ++it) {
+                if (it.value().is_string()) c.prizeTitles_[it.key()] = it.value().get<std::string>();
+                else engine::Log::Warning(kArea, file, ": prizeTitles \"", it.key(), "\" is not a text");
+            }
+    }
     return c;
 }
 
@@ -144,6 +154,11 @@ const Catalogue::Ball& Catalogue::FindBall(const std::string& name) const {
     for (const Ball& b : balls_)
         if (b.item.name == name) return b;
     return otherBall_;
+}
+
+const std::string& Catalogue::PrizeTitle(const std::string& name) const {
+    auto it = prizeTitles_.find(name);
+    return it == prizeTitles_.end() ? name : it->second;
 }
 
 const Catalogue::Table& Catalogue::FindTable(const std::string& name) const {

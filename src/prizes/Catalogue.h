@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace pellark {
 
 // The ball skins and table themes, listed once in assets/GameData/Catalogue.json: what the prize
-// screens sell (in their order), what the table is dressed in, and the HUD's score colour per table.
+// screens sell (in their order), what the table is dressed in, and the HUD's score colour per table;
+// with them the titles the prize lists show for every item, prizes included.
 // A name the lists do not hold (a guarded preference that failed its check reads as empty) gets the
 // "other" entry: the skin named by "otherBalls", the theme "otherTables".
 class Catalogue {
@@ -35,12 +37,15 @@ public:
     const std::vector<Table>& tables() const { return tables_; }
     const Ball& FindBall(const std::string& name) const;
     const Table& FindTable(const std::string& name) const;
+    // The name a prize's cell shows; a prize the file gives no title keeps its own name.
+    const std::string& PrizeTitle(const std::string& name) const;
 
 private:
     std::vector<Ball> balls_;
     std::vector<Table> tables_;
     Ball otherBall_;
     Table otherTable_;
+    std::map<std::string, std::string> prizeTitles_;
 };
 
 }  // namespace pellark

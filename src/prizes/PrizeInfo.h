@@ -21,6 +21,8 @@ public:
     int32_t numTickets = 0;
     // The games played that unlock an item, or a milestone's games count.
     int32_t gamesPlayed = 0;
+    // What the player reads beside the icon ("Cotton Candy Blue"); empty where a cell shows no name.
+    std::string title;
 
     PrizeInfo() = default;
     PrizeInfo(std::string name, std::string icon, std::string themeId, int32_t numTickets, int32_t gamesPlayed)

@@ -72,6 +72,7 @@ engine::Routine PrizesItemsController::LoadAssets() {
             cell->SetPosition(p);
             cell->SetItemKey(_keyId);
             cell->SetItemName(entries[i].name);
+            cell->SetItemTitle(entries[i].title.empty() ? entries[i].name : entries[i].title);
             _cellWiring.Connect(*cell, cell->SelectedItem, this, &PrizesItemsController::OnSelectedItem);
             _cellWiring.Connect(*cell, cell->PlayRewardedVideo, this, &PrizesItemsController::OnPlayRewardedVideo);
             _listCells[i] = cell;

@@ -39,8 +39,6 @@ void PrizesListCellController::OnDestroy() {
     // Let go of the icon so the picture can be released with the unused assets.
     if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->IconButton)
         _prizesListCellViewPresenter->IconButton->SetSprite(0, {});
-    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->NameBandImage)
-        _prizesListCellViewPresenter->NameBandImage->SetSpriteImage({});
     _prizesListCellViewPresenter = nullptr;
 }
 
@@ -79,10 +77,13 @@ void PrizesListCellController::ShowListCell(bool show) {
 
 void PrizesListCellController::SetIcon(engine::Sprite sprite) {
     if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->IconButton)
-        _prizesListCellViewPresenter->IconButton->SetSprite(0, sprite);
-    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->NameBandImage)
-        _prizesListCellViewPresenter->NameBandImage->SetSpriteImage(std::move(sprite));
+        _prizesListCellViewPresenter->IconButton->SetSprite(0, std::move(sprite));
     _iconOriginalColor = engine::Color::White();
+}
+
+void PrizesListCellController::SetItemTitle(const std::string& title) {
+    if (_prizesListCellViewPresenter && _prizesListCellViewPresenter->NameText)
+        _prizesListCellViewPresenter->NameText->SetText(title);
 }
 
 void PrizesListCellController::Paint(engine::Color cell, engine::Color iconBox, const engine::Color* iconTint) {
@@ -90,6 +91,8 @@ void PrizesListCellController::Paint(engine::Color cell, engine::Color iconBox, 
     if (!p) return;
     if (p->CellBackgroundImage) p->CellBackgroundImage->SetColor(cell);
     if (p->IconBoxImage) p->IconBoxImage->SetColor(iconBox);
+    // An item's name goes with its icon, even a locked one's; the free-tickets offer has neither.
+    if (p->NameText) p->NameText->Show(iconTint != nullptr);
     if (!p->IconButton) return;
     p->IconButton->Show(iconTint != nullptr);
     if (iconTint)
@@ -122,8 +125,6 @@ void PrizesListCellController::SetGPCell(int num) {
     }
     if (p->GPImage) p->GPImage->Show(true);
     if (p->LockImage) p->LockImage->Show(true);
-    // The darkened icon hides the name it carries: its name band is shown again, undimmed, over it.
-    if (p->NameBandImage) p->NameBandImage->Show(true);
 }
 
 void PrizesListCellController::SetUseCell() {

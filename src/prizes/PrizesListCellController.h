@@ -39,6 +39,8 @@ public:
     void SetIcon(engine::Sprite sprite);
     void SetItemKey(const std::string& key) { _itemKey = key; }
     void SetItemName(const std::string& name) { _itemName = name; }
+    // The name the cell shows the player.
+    void SetItemTitle(const std::string& title);
 
     void SetFreeTickets();
     void SetSelectedCell();

@@ -1,6 +1,5 @@
 #include "prizes/PrizesListCellViewPresenter.h"
 
-
 namespace pellark {
 
 std::vector<WidgetSlot> PrizesListCellViewPresenter::Widgets() {
@@ -16,7 +15,7 @@ std::vector<WidgetSlot> PrizesListCellViewPresenter::Widgets() {
         PELLARK_WIDGET(FreeTicketsImage, WidgetShow::Hidden),
         PELLARK_WIDGET(FreeTicketsText, WidgetShow::Hidden),
         PELLARK_WIDGET(FreeTicketsButton, WidgetShow::Hidden),
-        PELLARK_WIDGET(NameBandImage, WidgetShow::Hidden, false),
+        PELLARK_WIDGET(NameText, WidgetShow::Hidden),
         PELLARK_WIDGET(OwnedImage, WidgetShow::Hidden, false),
     };
 }

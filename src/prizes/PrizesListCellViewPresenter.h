@@ -22,9 +22,9 @@ public:
     ImageViewPresenter* FreeTicketsImage = nullptr;
     LabelViewPresenter* FreeTicketsText = nullptr;
     ButtonViewPresenter* FreeTicketsButton = nullptr;
-    // Optional: the icon's name band, undimmed over a locked item's darkened icon (it shows the icon's
-    // picture through a mask); the badge of an owned prize.
-    ImageViewPresenter* NameBandImage = nullptr;
+    // The item's name beside its icon, in every state but the free-tickets offer.
+    LabelViewPresenter* NameText = nullptr;
+    // Optional: the badge of an owned prize.
     ImageViewPresenter* OwnedImage = nullptr;
 
 protected:

@@ -124,6 +124,8 @@ void PrizesManager::BuildPrizes() {
         Prize("prize_pirate_weapons_hookhand", 475, 0),
         Prize("prize_pirate_weapons_hookhand_fancy", 625, 0),
     };
+    for (PrizeInfo& p : _prizes)
+        if (p.themeId.empty()) p.title = Catalogue::Game().PrizeTitle(p.name);
 }
 
 void PrizesManager::BuildRewards() {
@@ -165,8 +167,10 @@ std::optional<PrizeInfo> PrizesManager::GetNextReward(int gamesPlayed) const {
         if (p->gamesPlayed <= rem || (cycles >= 1 && p->numTickets == 0)) continue;
         // Past the last cycle an int can count, the milestone stays at the top of the range.
         const int64_t at = static_cast<int64_t>(cycles) * period + p->gamesPlayed;
-        return PrizeInfo(p->name, p->icon, p->themeId, p->numTickets,
-                         static_cast<int32_t>(std::min<int64_t>(at, std::numeric_limits<int32_t>::max())));
+        PrizeInfo due(p->name, p->icon, p->themeId, p->numTickets,
+                      static_cast<int32_t>(std::min<int64_t>(at, std::numeric_limits<int32_t>::max())));
+        due.title = p->title;
+        return due;
     }
     return std::nullopt;
 }

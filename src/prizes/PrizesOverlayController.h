@@ -15,6 +15,8 @@ class ViewPresenter;
 class PrizesOverlayController : public engine::Component {
 public:
     static constexpr const char* PANEL_PATH = "UI/Classic/Panel_PrizesOverlay";
+    // An icon's picture at the overlay's size lies beside the icon, its name followed by this.
+    static constexpr const char* ZOOM_SUFFIX = "_zoom";
 
     engine::Routine LoadAssets();
     void UnloadAssets();
@@ -28,7 +30,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // Swaps the list's small icon for its picture at the overlay's size once that has loaded.
+    engine::Routine LoadZoomPicture(std::string icon);
+
     PrizesOverlayViewPresenter* _prizesOverlayViewPresenter = nullptr;
+    engine::RoutineId _zoomLoad = 0;
     FrontEnd* _fe = nullptr;
     ScreenWiring _wiring;
 };

@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
   root, buildDir, launch, phonePage, startServer, newProfile, removeProfile, waitForEvent, waitForState,
-  events, touch, canvasColours, idbFile, builtFiles, PHONE,
+  events, touch, canvasColours, idbFile, builtFiles, unsyncedFiles, whiteShare, PHONE,
 } from './harness.mjs';
 
 const nativeBuild = process.env.PELLARK_BUILD_DIR || path.join(root, 'build');
@@ -275,23 +275,191 @@ test('the game starts without a network once it has been loaded', async () => {
   assert.deepEqual(problemsSoFar(), []);
 });
 
+// The quit dialog dims the whole menu: most of the menu's navy goes under it.
+async function waitForDialog(p, shown) {
+  const deadline = Date.now() + 10_000;
+  for (;;) {
+    const { navy } = await canvasColours(p);
+    if (shown ? navy < 0.4 : navy > 0.5) return;
+    assert.ok(Date.now() < deadline, `the quit dialog is ${shown ? 'not shown' : 'still shown'} (navy ${navy.toFixed(2)})`);
+    await new Promise((r) => setTimeout(r, 150));
+  }
+}
+
+// The game's frames, counted by what every frame asks of the page: the canvas's pixel ratio.
+async function framesIn(p, ms) {
+  await p.evaluate(() => {
+    const page = window.Module.pellarkPage;
+    if (!page.countedRatio) {
+      const ratio = page.pixelRatio;
+      page.countedRatio = true;
+      page.pixelRatio = function () { window.__pellarkFrames++; return ratio.apply(this, arguments); };
+    }
+    window.__pellarkFrames = 0;
+  });
+  await new Promise((r) => setTimeout(r, ms));
+  return p.evaluate(() => window.__pellarkFrames);
+}
+
+test('the back key on the main menu asks before quitting; OK ends the game, keeps everything and says so', async () => {
+  if (!page) page = await openGame();
+  await waitForEvent(page, 'pellark-interactive');
+  await waitForState(page, 'FE');
+  await new Promise((r) => setTimeout(r, 1500));
+  const box = await canvasBox(page);
+  const at = (x, y) => ({ x: box.x + box.width * x, y: box.y + box.height * y });
+  // The menu's Sound switch, bottom left: its speaker is white while the sound is on. Switching it off
+  // is a preference and no save, so only the way out can keep it.
+  const speaker = { x: box.x + box.width * 0.04, y: box.y + box.height * 0.93, width: box.width * 0.09, height: box.height * 0.05 };
+  const soundOn = await whiteShare(page, speaker);
+  const t = await touch(page);
+  try {
+    const sound = at(0.166, 0.957);
+    await t.tap(sound.x, sound.y);
+    await new Promise((r) => setTimeout(r, 800));
+    const soundOff = await whiteShare(page, speaker);
+    assert.ok(soundOn > 0.05 && soundOff < soundOn / 2, `speaker white ${soundOn.toFixed(3)}, then ${soundOff.toFixed(3)}`);
+
+    assert.ok(await framesIn(page, 300) > 0, 'the game draws no frames on the menu');
+    // Escape asks, and Cancel plays on.
+    await page.keyboard.press('Escape');
+    await waitForDialog(page, true);
+    const cancel = at(0.5, 0.598);
+    await t.tap(cancel.x, cancel.y);
+    await waitForDialog(page, false);
+    assert.equal(await page.$eval('#pellark-message', (m) => m.textContent), '');
+
+    // The browser's back asks too, and OK ends the game.
+    await page.goBack();
+    await waitForDialog(page, true);
+    const ok = at(0.5, 0.52);
+    await t.tap(ok.x, ok.y);
+    await page.waitForFunction(() => document.getElementById('pellark-message').textContent !== '', { timeout: 10_000 });
+  } finally {
+    await t.detach();
+  }
+  const shown = await page.$eval('#pellark-message', (m) => ({
+    text: m.textContent,
+    visible: !m.hidden && getComputedStyle(m).display !== 'none',
+    // The last picture stays behind it, dimmed, and takes no taps.
+    dimmed: Number(getComputedStyle(document.getElementById('canvas')).opacity) < 0.5,
+  }));
+  assert.deepEqual(shown, { text: 'Pellark has ended. You can close this tab, or reload it to play again.', visible: true, dimmed: true });
+  await shoot(page, 'ended.png');
+  // Everything in the data folder reaches the browser's storage before the tab can go.
+  const deadline = Date.now() + 10_000;
+  let unsynced;
+  while ((unsynced = await unsyncedFiles(page)).length && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+  assert.deepEqual(unsynced, [], 'files of the data folder not in IndexedDB after the quit');
+  assert.equal(await framesIn(page, 500), 0, 'the game still draws frames after it ended');
+
+  // A reload plays again from what was kept: the same save, and the sound still off.
+  const before = decryptSave((await idbFile(page, 'data.txt')).bytes);
+  await page.reload({ waitUntil: 'load' });
+  await waitForEvent(page, 'pellark-interactive');
+  await waitForState(page, 'FE');
+  await new Promise((r) => setTimeout(r, 1500));
+  assert.equal(await page.$eval('#pellark-message', (m) => m.textContent), '');
+  const after = decryptSave((await idbFile(page, 'data.txt')).bytes);
+  assert.deepEqual([after.gamesPlayed, after.highScore, after.tickets], [before.gamesPlayed, before.highScore, before.tickets]);
+  if (firstGame) assert.equal(after.gamesPlayed, firstGame.gamesPlayed);
+  const speakerNow = await whiteShare(page, speaker);
+  assert.ok(speakerNow < soundOn / 2, `after the reload the speaker is white again (${speakerNow.toFixed(3)}): the sound came back on`);
+  assert.deepEqual(problemsSoFar(), []);
+});
+
+// iOS lets a page have the device's orientation only when asked inside a tap. Chromium asks nobody, so
+// the test gives it iOS's question: it answers from a list and notes what the page was doing when
+// asked (window.event is the event being dispatched, if any).
+function askLikeIos(answers) {
+  window.__tiltAsked = [];
+  DeviceOrientationEvent.requestPermission = () => {
+    window.__tiltAsked.push({ during: window.event ? window.event.type : null, active: navigator.userActivation.isActive });
+    return Promise.resolve(answers[window.__tiltAsked.length - 1] ?? 'granted');
+  };
+}
+
+test('switching tilt on in the pause screen asks for the device\'s orientation inside that tap', async () => {
+  if (!page) page = await phonePage(browser, (text) => problems.push({ text, offline }));
+  const p = page;
+  await p.evaluateOnNewDocument(askLikeIos, ['denied', 'granted']);
+  await p.goto(server.url + '?table', { waitUntil: 'load' });
+  await waitForState(p, 'GAME', { timeout: 60_000 });
+  await new Promise((r) => setTimeout(r, 1000));
+  await p.keyboard.press('Escape');
+  await waitForState(p, 'PAUSE');
+  await new Promise((r) => setTimeout(r, 1000));
+  const tiltWanted = () => p.evaluate(() => window.Module.pellarkPage.tiltWanted);
+  const asked = () => p.evaluate(() => window.__tiltAsked);
+  assert.equal(await tiltWanted(), false, 'tilt is on already; this profile should start with it off');
+  const box = await canvasBox(p);
+  const toggle = { x: box.x + box.width * 0.763, y: box.y + box.height * 0.404 };
+  const t = await touch(p);
+  // Each tap on the switch and what the page must have asked by then: once inside the tap that
+  // switches tilt on, not when it goes off, again on switching it on after a refusal, and no more
+  // once allowed, not even on the next touch.
+  const steps = [
+    { tap: toggle, tilt: true, asked: 1 },
+    { tap: toggle, tilt: false, asked: 1 },
+    { tap: toggle, tilt: true, asked: 2 },
+    { tap: { x: box.x + box.width * 0.5, y: box.y + box.height * 0.46 }, tilt: true, asked: 2 },
+  ];
+  try {
+    for (const [i, step] of steps.entries()) {
+      await t.tap(step.tap.x, step.tap.y);
+      await p.waitForFunction((on) => window.Module.pellarkPage.tiltWanted === on, { timeout: 5000 }, step.tilt)
+        .catch(() => assert.fail(`tap ${i + 1}: tilt did not turn ${step.tilt ? 'on' : 'off'}`));
+      await new Promise((r) => setTimeout(r, 300));
+      assert.equal((await asked()).length, step.asked, `tap ${i + 1}: asked ${JSON.stringify(await asked())}`);
+    }
+  } finally {
+    await t.detach();
+  }
+  assert.deepEqual(await asked(), [{ during: 'touchend', active: true }, { during: 'touchend', active: true }]);
+  // Allowed the second time: the device's orientation reaches the game.
+  const tilt = await p.evaluate(() => {
+    window.dispatchEvent(new DeviceOrientationEvent('deviceorientation', { alpha: 0, beta: 30, gamma: 0 }));
+    return window.Module.pellarkPage.tilt;
+  });
+  assert.ok(tilt && Math.abs(tilt[1] + 0.5) < 1e-6, `tilt ${JSON.stringify(tilt)}`);
+  // The refusal is a warning of the page's, not an error.
+  assert.deepEqual(problemsSoFar(), []);
+});
+
 test('a browser without WebGL 2 is told what to do, and the game is not loaded', async () => {
   const bare = newProfile();
   const noGl = await launch(bare, ['--disable-webgl2']);
+  // What the game says when it finds no context, as the desktop's does without a display.
+  const NO_CONTEXT = /no OpenGL ES 3\.0 context/;
+  const visitProblems = [];
   try {
-    const p = await phonePage(noGl, (text) => problems.push({ text, offline: false }));
+    const p = await phonePage(noGl, (text) => visitProblems.push(text));
     const asked = [];
     p.on('request', (r) => asked.push(new URL(r.url()).pathname));
-    await p.goto(server.url, { waitUntil: 'load' });
-    const text = await p.$eval('#pellark-message', (m) => m.textContent);
-    assert.match(text, /needs WebGL 2/);
-    assert.match(text, /Update the browser/);
-    assert.match(text, /hardware acceleration/);
-    assert.ok(!asked.some((a) => a.endsWith('/pellark.js')), `the page asked for ${asked.join(', ')}`);
+    const visit = async (how) => {
+      asked.length = 0;
+      visitProblems.length = 0;
+      await how();
+      // The page asks a worker, then itself, so the answer comes a little after the load.
+      await p.waitForFunction(() => document.getElementById('pellark-message').textContent !== '', { timeout: 20_000 });
+      const text = await p.$eval('#pellark-message', (m) => m.textContent);
+      assert.match(text, /needs WebGL 2/);
+      assert.match(text, /Update the browser/);
+      assert.match(text, /hardware acceleration/);
+      return asked.some((a) => a.endsWith('/pellark.js'));
+    };
+    assert.equal(await visit(() => p.goto(server.url, { waitUntil: 'load' })), false, `the page asked for ${asked.join(', ')}`);
+    assert.deepEqual(visitProblems, []);
     await shoot(p, 'no-webgl2.png');
+    // A browser that drew the game before starts it without asking; when its WebGL 2 has gone since,
+    // the game's own context fails, the page says the same, and the next visit asks first again.
+    await p.evaluate(() => localStorage.setItem('pellark-webgl2', '1'));
+    assert.equal(await visit(() => p.reload({ waitUntil: 'load' })), true);
+    assert.deepEqual(visitProblems.filter((text) => !NO_CONTEXT.test(text)), []);
+    assert.equal(await visit(() => p.reload({ waitUntil: 'load' })), false, `the page asked for ${asked.join(', ')}`);
+    assert.deepEqual(visitProblems, []);
   } finally {
     await noGl.close();
     removeProfile(bare);
   }
-  assert.deepEqual(problemsSoFar(), []);
 });

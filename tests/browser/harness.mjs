@@ -240,38 +240,78 @@ export async function canvasColours(page) {
   return { ...size, dark: dark / n, navy: navy / n, orange: orange / n };
 }
 
-// The bytes of a file in the game's IndexedDB mount, read the way the browser keeps them.
-export async function idbFile(page, name) {
-  return page.evaluate(async (file) => {
-    const dbs = (await indexedDB.databases()).map((d) => d.name);
-    for (const dbName of dbs) {
+// Every file of the game's IndexedDB mount, read the way the browser keeps them: path → bytes.
+export async function storedFiles(page) {
+  const entries = await page.evaluate(async () => {
+    const out = {};
+    for (const { name } of await indexedDB.databases()) {
       const db = await new Promise((res, rej) => {
-        const r = indexedDB.open(dbName);
+        const r = indexedDB.open(name);
         r.onsuccess = () => res(r.result);
         r.onerror = () => rej(r.error);
       });
       try {
         if (!db.objectStoreNames.contains('FILE_DATA')) continue;
         const store = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA');
-        const keys = await new Promise((res) => { const r = store.getAllKeys(); r.onsuccess = () => res(r.result); });
-        const key = keys.find((k) => String(k).split('/').pop() === file);
-        if (!key) continue;
-        const entry = await new Promise((res) => {
-          const r = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(key);
+        const [keys, values] = await Promise.all(['getAllKeys', 'getAll'].map((m) => new Promise((res, rej) => {
+          const r = store[m]();
           r.onsuccess = () => res(r.result);
+          r.onerror = () => rej(r.error);
+        })));
+        keys.forEach((k, i) => {
+          const c = values[i] && values[i].contents;
+          if (c) out[String(k)] = Array.from(c instanceof Uint8Array ? c : new Uint8Array(c));
         });
-        if (!entry || !entry.contents) continue;
-        const c = entry.contents;
-        return { key: String(key), bytes: Array.from(c instanceof Uint8Array ? c : new Uint8Array(c)) };
       } finally {
         db.close();
       }
     }
-    return null;
-  }, name);
+    return out;
+  });
+  return new Map(Object.entries(entries).map(([k, v]) => [k, Buffer.from(v)]));
+}
+
+// The bytes of a file of that name in the game's IndexedDB mount, or null.
+export async function idbFile(page, name) {
+  for (const [key, bytes] of await storedFiles(page)) {
+    if (key.split('/').pop() === name) return { key, bytes: Array.from(bytes) };
+  }
+  return null;
+}
+
+// The files of the game's data folder whose copy in IndexedDB differs from the game's own or is
+// missing, as paths: empty once the folder is synced.
+export async function unsyncedFiles(page, folder = '/data') {
+  const own = await page.evaluate((dir) => {
+    const FS = window.Module.FS;
+    const out = {};
+    const walk = (d) => {
+      for (const name of FS.readdir(d)) {
+        if (name === '.' || name === '..') continue;
+        const p = `${d}/${name}`;
+        if (FS.isDir(FS.stat(p).mode)) walk(p);
+        else out[p] = Array.from(FS.readFile(p));
+      }
+    };
+    walk(dir);
+    return out;
+  }, folder);
+  const stored = await storedFiles(page);
+  return Object.entries(own).filter(([p, bytes]) => !stored.has(p) || !stored.get(p).equals(Buffer.from(bytes)))
+    .map(([p]) => p);
 }
 
 export function builtFiles() {
   return ['index.html', 'pellark.js', 'pellark.wasm', 'pellark.data', 'sw.js', 'manifest.webmanifest']
     .filter((f) => !existsSync(path.join(buildDir, f)));
+}
+
+// The share of near-white pixels in a part of the page (CSS pixels), from a screenshot.
+export async function whiteShare(page, clip) {
+  const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png', clip })));
+  let white = 0;
+  for (let i = 0; i < shot.rgb.length; i += 3) {
+    if (shot.rgb[i] > 225 && shot.rgb[i + 1] > 225 && shot.rgb[i + 2] > 225) white++;
+  }
+  return white / (shot.width * shot.height);
 }

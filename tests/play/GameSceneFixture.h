@@ -23,20 +23,13 @@ namespace pellark::test {
 class GameScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.Boot());
-        world.StepUntil([] { return GameStateManager::GetGameState() != GAME_STATE::LOAD; }, 600);
-        auto& scenes = world.world().scenes();
-        if (scenes.IsLoaded("FE")) scenes.UnloadSceneAsync("FE");
+        ASSERT_NO_FATAL_FAILURE(LeaveTheMenu(world));
         world.Step();
         if (!engine::GameObject::Find("GameAssets")) {
             engine::GameObject* screens = engine::GameObject::Create("GameAssets");
             spy = screens->AddComponent<ScreenSpy>();
         }
-        engine::Time::SetTimeScale(1);
-        engine::Time::SetFixedDeltaTime(0.01f);
-        scenes.LoadSceneAdditiveAsync("Game");
-        world.Step();
-        GameStateManager::SetGameState(GAME_STATE::GAME);
+        LoadTheTable(world);
         rack = engine::GameObject::FindComponent<BallManager>("BallManager");
         game = engine::GameObject::FindComponent<MainGame>("Game");
         bonus = engine::GameObject::FindComponent<BonusManager>("BonusManager");

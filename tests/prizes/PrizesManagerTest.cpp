@@ -59,27 +59,36 @@ TEST_F(Catalogue, ListsHaveTheirSizesAndFreeTicketEntries) {
             EXPECT_EQ(p.themeId.empty(), p.name != "FreeTickets") << p.name;
             EXPECT_EQ(p.icon.empty(), p.name == "FreeTickets") << p.name;
             EXPECT_FALSE(p.numTickets > 0 && p.gamesPlayed > 0) << p.name << " has a price and a games count";
+            // An item without a title would show the player its id.
+            EXPECT_EQ(p.title.empty(), p.name == "FreeTickets") << p.name;
+            if (p.name.rfind("prize_", 0) == 0) EXPECT_NE(p.title, p.name) << "a prize the file gives no title";
         }
 }
 
-TEST_F(Catalogue, EntriesCarryTheirNamesIconsAndPrices) {
+PrizeInfo Titled(PrizeInfo p, std::string title) {
+    p.title = std::move(title);
+    return p;
+}
+
+// The titles are what the lists show the player, read from the catalogue file.
+TEST_F(Catalogue, EntriesCarryTheirNamesTitlesIconsAndPrices) {
     const auto& balls = prizes->GetBallsInfo();
     const auto& tables = prizes->GetTablesInfo();
     const auto& items = prizes->GetPrizesInfo();
-    EXPECT_EQ(balls[0], PrizeInfo("Classic", "Common/Icons/ball_classic", "", 0, 0));
-    EXPECT_EQ(balls[3], PrizeInfo("EightBall", "Classic/Icons/Balls/ball_8ball", "", 650, 0));
-    EXPECT_EQ(balls[4], PrizeInfo("Eyeball", "Classic/Icons/Common/ball_eyeball", "", 0, 5500));
-    EXPECT_EQ(balls[23], PrizeInfo("PirateParrot", "Classic/Icons/Balls/ball_pirate_pirate", "", 825, 0));
-    EXPECT_EQ(balls[29], PrizeInfo("PiratePLSmiley", "Classic/Icons/Balls/ball_pirate_PLSmiley", "", 775, 0));
-    EXPECT_EQ(tables[0], PrizeInfo("Sports", "Classic/Icons/Tables/thumbnail_theme_sport", "", 0, 0));
-    EXPECT_EQ(tables[3], PrizeInfo("Quorvane", "Classic/Icons/Tables/thumbnail_theme_quorvane", "", 9925, 0));
-    EXPECT_EQ(items[1], PrizeInfo("prize_candy_cottoncandy_blue", "Classic/Icons/Common/prize_candy_cottoncandy_blue",
-                                  "", 0, 1000));
-    EXPECT_EQ(items[16], PrizeInfo("prize_jewlery_rainbow_bracelet",
-                                   "Classic/Icons/Prizes/prize_jewlery_rainbow_bracelet", "", 225, 0));
+    EXPECT_EQ(balls[0], Titled(PrizeInfo("Classic", "Common/Icons/ball_classic", "", 0, 0), "Classic"));
+    EXPECT_EQ(balls[3], Titled(PrizeInfo("EightBall", "Classic/Icons/Balls/ball_8ball", "", 650, 0), "Eight Ball"));
+    EXPECT_EQ(balls[4], Titled(PrizeInfo("Eyeball", "Classic/Icons/Common/ball_eyeball", "", 0, 5500), "Eyeball"));
+    EXPECT_EQ(balls[23], Titled(PrizeInfo("PirateParrot", "Classic/Icons/Balls/ball_pirate_pirate", "", 825, 0), "Parrot"));
+    EXPECT_EQ(balls[29], Titled(PrizeInfo("PiratePLSmiley", "Classic/Icons/Balls/ball_pirate_PLSmiley", "", 775, 0), "Pirate Smiley"));
+    EXPECT_EQ(tables[0], Titled(PrizeInfo("Sports", "Classic/Icons/Tables/thumbnail_theme_sport", "", 0, 0), "Sports"));
+    EXPECT_EQ(tables[3], Titled(PrizeInfo("Quorvane", "Classic/Icons/Tables/thumbnail_theme_quorvane", "", 9925, 0), "Quorvane"));
+    EXPECT_EQ(items[1], Titled(PrizeInfo("prize_candy_cottoncandy_blue", "Classic/Icons/Common/prize_candy_cottoncandy_blue",
+                                  "", 0, 1000), "Cotton Candy Blue"));
+    EXPECT_EQ(items[16], Titled(PrizeInfo("prize_jewlery_rainbow_bracelet",
+                                   "Classic/Icons/Prizes/prize_jewlery_rainbow_bracelet", "", 225, 0), "Rainbow Bracelet"));
     EXPECT_EQ(items[61].name, "prize_pirate_weapons_flintlick_fancy");
-    EXPECT_EQ(items[65], PrizeInfo("prize_pirate_weapons_hookhand_fancy",
-                                   "Classic/Icons/Prizes/prize_pirate_weapons_hookhand_fancy", "", 625, 0));
+    EXPECT_EQ(items[65], Titled(PrizeInfo("prize_pirate_weapons_hookhand_fancy",
+                                   "Classic/Icons/Prizes/prize_pirate_weapons_hookhand_fancy", "", 625, 0), "Hook Hand Fancy"));
     EXPECT_EQ(PrizeInfo::PrizeId(items[31].name), "Prize-prize_toys_scarfbear_blue");
     EXPECT_EQ(PrizeInfo::BallId(balls[12].name), "Ball-Zebra");
     EXPECT_EQ(PrizeInfo::TableId(tables[4].name), "Table-Pirate");

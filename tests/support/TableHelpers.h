@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "TestWorld.h"
 #include "app/GameAssets.h"
+#include "app/GameStateManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "play/Ball.h"
 #include "play/BallManager.h"
@@ -20,6 +24,23 @@ public:
     void GameOver() override { opened.push_back("GameOver"); }
     void ShowRewardMenu() override { opened.push_back("ShowRewardMenu"); }
 };
+
+// Boots the game to its menu and leaves the front end, as a tap on Play does before the table loads.
+inline void LeaveTheMenu(TestWorld& world) {
+    ASSERT_TRUE(world.Boot());
+    world.StepUntil([] { return GameStateManager::GetGameState() != GAME_STATE::LOAD; }, 600);
+    auto& scenes = world.world().scenes();
+    if (scenes.IsLoaded("FE")) scenes.UnloadSceneAsync("FE");
+}
+
+// Loads the table at the game's own pace (time scale 1, a 10 ms physics step) and starts a game on it.
+inline void LoadTheTable(TestWorld& world) {
+    engine::Time::SetTimeScale(1);
+    engine::Time::SetFixedDeltaTime(0.01f);
+    world.world().scenes().LoadSceneAdditiveAsync("Game");
+    world.Step();
+    GameStateManager::SetGameState(GAME_STATE::GAME);
+}
 
 // The hole of the backboard worth `points` (the first one, for the two 100s).
 inline Hole* HoleWorth(int points) {

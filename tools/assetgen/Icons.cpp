@@ -1,5 +1,6 @@
-// Catalogue icons: a rounded tile in the item's colour (corners transparent),
-// the item's picture in the upper part and its name in a band below.
+// Catalogue icons: a rounded tile in the item's colour (corners transparent)
+// with the item's picture in the middle. The layout is drawn on a 128-unit
+// tile and scaled, so the zoom picture is the list's icon, only sharper.
 #include "Icons.h"
 
 #include <cmath>
@@ -8,86 +9,80 @@
 #include "Families.h"
 #include "Pictograms.h"
 #include "TableThemes.h"
-#include "Text.h"
 
 namespace assetgen {
 namespace {
 
 constexpr float S = kIconSize;
 
-void Background(Canvas& c, Colour colour) {
-  const Vec2 centre{S / 2, S / 2}, half{S / 2 - 2, S / 2 - 2};
-  c.Fill([=](Vec2 p) { return sdf::Box(p, centre, half, 18); }, Scale(colour, 0.55f));
-  c.Fill([=](Vec2 p) { return sdf::Box(p, centre, half, 18) + 3; }, [colour](Vec2 p) {
-    return Mix(Scale(colour, 1.35f), Scale(colour, 0.8f), p.y / S);
+void Background(Canvas& c, Colour colour, float k) {
+  const Vec2 centre{S / 2 * k, S / 2 * k}, half{(S / 2 - 2) * k, (S / 2 - 2) * k};
+  c.Fill([=](Vec2 p) { return sdf::Box(p, centre, half, 18 * k); }, Scale(colour, 0.55f));
+  c.Fill([=](Vec2 p) { return sdf::Box(p, centre, half, 18 * k) + 3 * k; }, [colour, k](Vec2 p) {
+    return Mix(Scale(colour, 1.35f), Scale(colour, 0.8f), p.y / (S * k));
   });
   // A soft spotlight behind the picture.
-  c.Fill([](Vec2 p) { return sdf::Circle(p, {S / 2, 50}, 44); },
-         [](Vec2 p) { return WithAlpha(Hex(0xffffff), 0.22f * Clamp01(1 - Length(p - Vec2{S / 2, 50}) / 44)); });
-}
-
-void Label(Canvas& c, const std::string& text) {
-  // Two-line names get a taller band so their letters stay readable.
-  const bool twoLines = text.find('\n') != std::string::npos;
-  const float half = twoLines ? 18.0f : 15.0f, y = 124 - half;
-  c.Fill([=](Vec2 p) { return sdf::Box(p, {S / 2, y}, {S / 2 - 5, half}, 12); }, Hex(0x000000, 0.45f));
-  TextStyle style;
-  style.top = Hex(0xffffff);
-  style.bottom = Hex(0xe8eef5);
-  style.outline = Hex(0x000000, 0.85f);
-  style.outlinePx = 1;
-  style.lineGap = -0.18f;
-  DrawTextFit(c, text, {S / 2, y}, {S - 12, 2 * half - 1}, style, 20);
+  const Vec2 spot{S / 2 * k, 60 * k};
+  const float r = 52 * k;
+  c.Fill([=](Vec2 p) { return sdf::Circle(p, spot, r); },
+         [=](Vec2 p) { return WithAlpha(Hex(0xffffff), 0.22f * Clamp01(1 - Length(p - spot) / r)); });
 }
 
 // A tiny table in perspective: backboard at the top, lane narrowing to it.
 Canvas TableThumbnail(const TableTheme& theme, int w, int h) {
-  const Canvas lane = CabinetTexture(theme, 256), board = BackboardTexture(theme, 256);
+  // Sampled at least twice as finely as it is drawn, so the zoom's lines stay crisp.
+  const int tex = std::max(256, 2 * w);
+  const Canvas lane = CabinetTexture(theme, tex), board = BackboardTexture(theme, tex);
+  const float u256 = tex / 256.0f;
   Canvas c(w, h);
   const float boardH = h * 0.3f;
   c.Shade([&](Vec2 p) -> Colour {
     if (p.y < boardH) {
       const float inset = w * 0.16f;
       if (p.x < inset || p.x > w - inset) return {0, 0, 0, 0};
-      return board.Sample((p.x - inset) / (w - 2 * inset) * 256, p.y / boardH * 160 + 48, false);
+      return board.Sample((p.x - inset) / (w - 2 * inset) * tex, (p.y / boardH * 160 + 48) * u256, false);
     }
     const float t = (p.y - boardH) / (h - boardH);  // 0 far .. 1 near
     const float half = Mix(w * 0.34f, w * 0.5f, t);
     const float u = (p.x - w / 2.0f) / (2 * half) + 0.5f;
     if (u < 0 || u > 1) return {0, 0, 0, 0};
     const float v = 1 - (1 - t) / (1 + 1.6f * t);  // perspective: far rows shrink
-    return lane.Sample(u * 256, v * 256, false);
+    return lane.Sample(u * tex, v * tex, false);
   });
   return c;
 }
 
-Canvas MakeIcon(const IconEntry& e) {
-  Canvas c(kIconSize, kIconSize);
+Canvas MakeIcon(const IconEntry& e, int size) {
+  const float k = size / S;
+  auto px = [k](float units) { return static_cast<int>(std::lround(units * k)); };
+  Canvas c(size, size);
   const Colour colour = Hex(e.colour);
-  Background(c, colour);
+  Background(c, colour, k);
   if (e.kind == IconKind::Ball) {
     const BallSkin* skin = FindBallSkin(e.subject);
     if (!skin) throw std::runtime_error("icon " + e.path + ": no ball skin " + e.subject);
     // Drop shadow, then the lit ball.
-    c.Fill([](Vec2 p) { return sdf::Ellipse(p, {S / 2 + 3, 88}, {30, 6}); }, Hex(0x000000, 0.35f));
-    c.Draw(RenderBallPicture(*skin, 78), 25, 9);
+    c.Fill([k](Vec2 p) { return sdf::Ellipse(p, {(S / 2 + 3) * k, 108 * k}, {36 * k, 7 * k}); }, Hex(0x000000, 0.35f));
+    c.Draw(RenderBallPicture(*skin, px(94)), px(17), px(14));
   } else if (e.kind == IconKind::Table) {
     const TableTheme* theme = FindTableTheme(e.subject);
     if (!theme) throw std::runtime_error("icon " + e.path + ": no table theme " + e.subject);
-    const Canvas thumb = TableThumbnail(*theme, 84, 84);
-    c.Fill([](Vec2 p) { return sdf::Box(p, {S / 2, 50}, {44, 44}, 4); }, Hex(0x000000, 0.4f));
-    c.Draw(thumb, 22, 8);
+    const Canvas thumb = TableThumbnail(*theme, px(100), px(100));
+    c.Fill([k](Vec2 p) { return sdf::Box(p, {S / 2 * k, S / 2 * k}, {52 * k, 52 * k}, 4 * k); }, Hex(0x000000, 0.4f));
+    c.Draw(thumb, px(14), px(14));
   } else {
-    DrawPictogram(c, e.subject, {S / 2, 48}, 76, Hex(e.tint));
+    DrawPictogram(c, e.subject, {S / 2 * k, S / 2 * k}, 92 * k, Hex(e.tint));
   }
-  Label(c, e.label);
   return c;
 }
 
 }  // namespace
 
 void AddIcons(Jobs& jobs) {
-  for (const IconEntry& e : IconCatalogue()) jobs.Png(e.path, [&e] { return MakeIcon(e); });
+  for (const IconEntry& e : IconCatalogue()) {
+    jobs.Png(e.path, [&e] { return MakeIcon(e, kIconSize); });
+    jobs.Png(ZoomIconPath(e.path), [&e] { return MakeIcon(e, kZoomIconSize); });
+  }
 }
 
 }  // namespace assetgen

@@ -1,5 +1,5 @@
-// Icons of the prize catalogue: one square picture per ball,
-// table and prize, with the item's name on it.
+// Icons of the prize catalogue: one square picture per ball, table and prize,
+// at the list's size and, for the zoomed prize, at the zoom's.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,8 @@ namespace assetgen {
 enum class IconKind { Ball, Table, Prize };
 
 struct IconEntry {
-  std::string path;   // icon resource path, exactly as the catalogue has it
-  std::string label;  // the name printed on the icon ('\n' breaks the line)
-  uint32_t colour;    // background colour, 0xRRGGBB
+  std::string path;  // icon resource path, exactly as the catalogue has it
+  uint32_t colour;   // background colour, 0xRRGGBB
   IconKind kind;
   std::string subject;  // ball skin name, table theme name, or pictogram key
   uint32_t tint = 0;    // colour of the pictogram (prizes), 0xRRGGBB
@@ -24,5 +23,10 @@ struct IconEntry {
 const std::vector<IconEntry>& IconCatalogue();
 
 constexpr int kIconSize = 128;
+// The zoomed prize is 420 canvas units across: 709 pixels on a 1080 x 1920
+// screen, so its picture is drawn that size and never upscaled there.
+constexpr int kZoomIconSize = 720;
+// Where an icon's zoom picture lies: beside it, with "_zoom" after its name.
+inline std::string ZoomIconPath(const std::string& icon) { return icon + "_zoom"; }
 
 }  // namespace assetgen

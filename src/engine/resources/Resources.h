@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
@@ -75,12 +76,12 @@ public:
     // Forgets every cached asset and pending load (a new world starts clean).
     static void Clear();
     static size_t cachedCount() { return cache().size(); }
-    // Every cached asset of type T.
+    // Every cached asset of type T, by its resource path.
     template <typename T>
-    static std::vector<std::shared_ptr<T>> Cached() {
-        std::vector<std::shared_ptr<T>> out;
+    static std::vector<std::pair<std::string, std::shared_ptr<T>>> Cached() {
+        std::vector<std::pair<std::string, std::shared_ptr<T>>> out;
         for (const auto& [key, asset] : cache())
-            if (key.first == std::type_index(typeid(T))) out.push_back(std::static_pointer_cast<T>(asset));
+            if (key.first == std::type_index(typeid(T))) out.emplace_back(key.second, std::static_pointer_cast<T>(asset));
         return out;
     }
 

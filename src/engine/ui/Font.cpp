@@ -3,9 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <map>
 #include <string>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -13,26 +11,37 @@ namespace {
 // hinting of small ones do not bend the result.
 constexpr int kMeasureScale = 4;
 
-// The measuring faces, opened once per size and closed when the program ends. They hold a start of
-// SDL_ttf of their own, so FreeType is still there when they close, whoever else stopped it.
+// The measuring faces, one per weight, opened once, set to each size asked for (a face opened per
+// size would hold FreeType's copy of the face for every size the layout ever measured) and closed when
+// the program ends. They hold a start of SDL_ttf of their own, so FreeType is still there when they
+// close, whoever else stopped it.
 class MeasureFonts {
 public:
     ~MeasureFonts() {
-        for (auto& [key, font] : fonts_)
+        for (TTF_Font* font : fonts_)
             if (font) TTF_CloseFont(font);
         if (started_) TTF_Quit();
     }
     TTF_Font* Get(int size, bool bold) {
-        auto key = std::make_pair(size, bold);
-        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        if (!started_) started_ = TTF_Init() == 0;
-        TTF_Font* f = started_ ? TTF_OpenFont(Font::FilePath(bold), size) : nullptr;
-        fonts_[key] = f;
-        return f;
+        TTF_Font*& font = fonts_[bold ? 1 : 0];
+        if (!font && !tried_[bold ? 1 : 0]) {
+            tried_[bold ? 1 : 0] = true;
+            if (!started_) started_ = TTF_Init() == 0;
+            if (started_) font = TTF_OpenFont(Font::FilePath(bold), size);
+            sizes_[bold ? 1 : 0] = size;
+        }
+        int& current = sizes_[bold ? 1 : 0];
+        if (font && current != size) {
+            if (TTF_SetFontSize(font, size) != 0) return nullptr;
+            current = size;
+        }
+        return font;
     }
 
 private:
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    TTF_Font* fonts_[2] = {nullptr, nullptr};
+    bool tried_[2] = {false, false};
+    int sizes_[2] = {0, 0};
     bool started_ = false;
 };
 

@@ -10,10 +10,17 @@
 #include "app/LoadManager.h"
 #include "app/ScoreManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UISystem.h"
 #include "engine/window/SdlInputSource.h"
 #include "persist/SaveLoadManager.h"
 #include "play/BallManager.h"
 #include "play/MainGame.h"
+#include "ui/PausedController.h"
+#include "ui/PausedViewPresenter.h"
+#include "view/ToggleViewPresenter.h"
 
 // The browser's form. The page's side lives in web/pre.js (Module.pellarkPage); this side asks it
 // for the canvas's size, the safe area, the tilt and back presses once a frame, and tells it what the
@@ -52,6 +59,8 @@ EM_JS(int, Tilt, (float* out), {
 });
 
 EM_JS(void, WantTilt, (int on), { if (Module.pellarkPage) Module.pellarkPage.wantTilt(on); });
+
+EM_JS(void, TiltSwitchedOn, (), { if (Module.pellarkPage) Module.pellarkPage.tiltSwitchedOn(); });
 
 EM_JS(int, TakeBackPresses, (), {
     var page = Module.pellarkPage;
@@ -102,6 +111,25 @@ void PressBack() {
     }
 }
 
+// A finger lifted on the pause screen's tilt switch while tilt is off switches it on in the next
+// frame. The browser may ask the player for the device's orientation only inside the tap itself
+// (iOS), and the page's touch handlers call SDL, which calls this, within it: the page asks now.
+int WatchTiltTap(void*, SDL_Event* e) {
+    if (e->type != SDL_FINGERUP || MainGame::IsTiltEnabled() || GameStateManager::GetGameState() != GAME_STATE::PAUSE ||
+        !engine::World::HasCurrent())
+        return 1;
+    PausedController* pause = PausedController::instance();
+    PausedViewPresenter* view = pause ? pause->GetPausedViewPresenter() : nullptr;
+    if (!view || !view->TiltToggle) return 1;
+    auto* toggle = view->TiltToggle->gameObject().GetComponent<engine::Toggle>();
+    auto* ui = engine::World::Current().FindSystem<engine::UISystem>();
+    if (!toggle || !ui) return 1;
+    const engine::Vec2 at{e->tfinger.x * static_cast<float>(engine::Screen::width()),
+                          (1.0f - e->tfinger.y) * static_cast<float>(engine::Screen::height())};
+    if (ui->PressTargetAt(at) == toggle) TiltSwitchedOn();
+    return 1;
+}
+
 }  // namespace
 
 struct HostPage::State {
@@ -120,9 +148,11 @@ struct HostPage::State {
 HostPage::HostPage() : state_(new State) {
     SaveLoadManager::Saved.Subscribe(state_, &State::OnSaved);
     BallManager::RegisteredScore.Subscribe(state_, &State::OnScore);
+    SDL_AddEventWatch(&WatchTiltTap, nullptr);
 }
 
 HostPage::~HostPage() {
+    SDL_DelEventWatch(&WatchTiltTap, nullptr);
     BallManager::RegisteredScore.Unsubscribe(state_, &State::OnScore);
     SaveLoadManager::Saved.Unsubscribe(state_, &State::OnSaved);
     delete state_;
@@ -195,6 +225,9 @@ void HostPage::AfterFrame() {
     }
 }
 
-void HostPage::Refused(const std::string& message) { ShowMessage(message.c_str()); }
+bool HostPage::Refused(const std::string& message) {
+    ShowMessage(message.c_str());
+    return true;
+}
 
 }  // namespace pellark
