@@ -3,6 +3,9 @@
 // thrown with the desktop test keys while it runs. Reports the median and 95th-percentile frame and
 // the peak resident memory of the process. PELLARK_BENCH_SIZE=WxH measures another window size,
 // PELLARK_BENCH_SCENE_PIXELS=N another cap on the pixels the 3D scene is drawn with (0: none).
+// PELLARK_BENCH_PASSES=1 profiles instead: the GPU is waited for after every pass, and the CPU time of
+// every thread spent on the scene, its stretch over the window and the UI is reported per frame (the
+// frame times of such a run are not the game's).
 //   xvfb-run -a ./bench/bench_render_frame
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -70,6 +73,9 @@ void BM_TableFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    const char* passes = std::getenv("PELLARK_BENCH_PASSES");
+    const bool profile = passes && std::string(passes) == "1";
+    if (profile) loop.renderer().SetPassClock(ProcessCpuMilliseconds);
     auto& scenes = loop.session().world().scenes();
     for (int i = 0; i < 120 && !scenes.IsLoaded("Game"); ++i) {
         loop.Frame(1.0f / 60);
@@ -81,7 +87,7 @@ void BM_TableFrame(benchmark::State& state) {
     }
     const SDL_Keycode throws[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_2, SDLK_1, SDLK_3, SDLK_s, SDLK_2, SDLK_w};
     std::vector<double> frames;
-    double updateMs = 0, presentMs = 0;
+    double updateMs = 0, presentMs = 0, sceneMs = 0, stretchMs = 0, uiMs = 0;
     const double cpuAtStart = ProcessCpuMilliseconds();
     long frame = 0;
     for (auto _ : state) {
@@ -96,6 +102,10 @@ void BM_TableFrame(benchmark::State& state) {
         updateMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
         presentMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
         frames.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+        const auto& drawn = loop.renderer().stats();
+        sceneMs += drawn.sceneMs;
+        stretchMs += drawn.stretchMs;
+        uiMs += drawn.uiMs;
         ++frame;
     }
     std::sort(frames.begin(), frames.end());
@@ -107,9 +117,15 @@ void BM_TableFrame(benchmark::State& state) {
         state.counters["update_ms"] = updateMs / static_cast<double>(frames.size());
         state.counters["present_ms"] = presentMs / static_cast<double>(frames.size());
         state.counters["all_threads_cpu_ms"] = (ProcessCpuMilliseconds() - cpuAtStart) / static_cast<double>(frames.size());
+        if (profile) {
+            state.counters["scene_cpu_ms"] = sceneMs / static_cast<double>(frames.size());
+            state.counters["stretch_cpu_ms"] = stretchMs / static_cast<double>(frames.size());
+            state.counters["ui_cpu_ms"] = uiMs / static_cast<double>(frames.size());
+        }
     }
     const auto& stats = loop.renderer().stats();
     state.counters["meshes"] = stats.meshes;
+    state.counters["culled"] = stats.culled;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["scene_width"] = stats.sceneWidth;
     state.counters["scene_height"] = stats.sceneHeight;

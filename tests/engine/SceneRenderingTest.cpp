@@ -272,5 +272,46 @@ TEST_F(RenderFixture, SeeThroughMaterialsBlendOverWhatIsBehind) {
     EXPECT_GT(p.g, 0.15f);  // the lane shows through
 }
 
+// The table's pieces are placed by their vertices, their objects all at the origin: the order of
+// see-through ones must follow where their triangles are, whichever was made first.
+TEST_F(RenderFixture, SeeThroughMeshesPlacedByTheirVerticesAreDrawnFarthestFirst) {
+    AddTableCamera();
+    // The far pane is large enough to lie behind the near one wherever that is seen.
+    auto pane = [](float z, float size) {
+        auto m = engine::Mesh::Box({size, size, 0.01f});
+        for (auto& v : m->vertices) v.position += Vec3{0, 0.3f, z};
+        return m;
+    };
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near pane made first" : "far pane made first");
+        std::vector<engine::GameObject*> panes;
+        auto addNear = [&] { panes.push_back(MeshObject("Near", pane(-0.8f, 0.3f), {1, 0, 0, 0.5f}, {0, 0, 0}, "unlit")); };
+        auto addFar = [&] { panes.push_back(MeshObject("Far", pane(-1.4f, 1.2f), {0, 0, 1, 0.5f}, {0, 0, 0}, "unlit")); };
+        if (nearFirst) addNear(), addFar();
+        else addFar(), addNear();
+        Frame();
+        Pixel p = AtWorld({0, 0.3f, -0.8f});
+        EXPECT_GT(p.r, 0.4f);
+        EXPECT_GT(p.b, 0.15f);  // the far pane shows through the near one
+        EXPECT_GT(p.r, p.b + 0.15f);
+        for (auto* o : panes) engine::GameObject::Destroy(o);
+        Frame();
+    }
+}
+
+TEST_F(RenderFixture, OnlyMeshesWhollyOutOfViewAreLeftOut) {
+    BuildSmallTable();
+    MeshObject("Behind", engine::Mesh::Box({0.2f, 0.2f, 0.2f}), {1, 1, 1}, {0, 0.9f, 2.0f});
+    MeshObject("FarLeft", engine::Mesh::Box({0.2f, 0.2f, 0.2f}), {1, 1, 1}, {6, 0, -1.5f});
+    // Every corner of this long strip lies outside the view, but not beyond the same side: it crosses it.
+    MeshObject("Crossing", engine::Mesh::Box({40, 0.02f, 0.1f}), {1, 0, 1}, {0, 0.02f, -1.6f});
+    Frame();
+    EXPECT_EQ(renderer().stats().culled, 2);
+    EXPECT_EQ(renderer().stats().meshes, 4);
+    Pixel crossing = AtWorld({0, 0.031f, -1.6f});
+    EXPECT_GT(crossing.r, 0.4f);
+    EXPECT_GT(crossing.b, 0.4f);
+}
+
 }  // namespace
 }  // namespace pellark::test

@@ -57,12 +57,27 @@ void Renderer::EndFrame() {
         float scale = SceneTarget::ScaleFor(w, h, sceneMaxPixels_);
         int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
         int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+        // Each pass's time by the pass clock, once the GPU has finished it.
+        double mark = 0;
+        auto lap = [&](double* into) {
+            if (!passClock_) return;
+            glFinish();
+            double now = passClock_();
+            if (into) *into = now - mark;
+            mark = now;
+        };
+        lap(nullptr);
         if (scale >= 1 || !gpu_->sceneTarget.Bind(sw, sh)) sw = w, sh = h;
         gpu_->scene.Draw(gpu_->resources, sw, sh, stats_);
-        if (sw != w || sh != h) gpu_->sceneTarget.Present(w, h);
+        lap(&stats_.sceneMs);
+        if (sw != w || sh != h) {
+            gpu_->sceneTarget.Present(w, h);
+            lap(&stats_.stretchMs);
+        }
         stats_.sceneWidth = sw;
         stats_.sceneHeight = sh;
         gpu_->overlay.Draw(list, gpu_->resources, gpu_->text, w, h, stats_);
+        lap(&stats_.uiMs);
         gpu_->text.EndFrame();
         if (++frame_ % kSweepEvery == 0) gpu_->resources.Sweep();
     }

@@ -3,6 +3,7 @@
 // list on top. Without a GPU (headless runs, tests) it draws nothing but still empties the draw list
 // every frame, so the list never grows.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     void SetSceneMaxPixels(long pixels) { sceneMaxPixels_ = pixels; }
     long sceneMaxPixels() const { return sceneMaxPixels_; }
 
+    // Times each pass of the frame (the scene, its stretch over the screen, the UI) by `clock`, in
+    // milliseconds, into stats(): the renderer waits for the GPU to finish after every pass, which costs
+    // the frame the overlap of its passes, so only a profiling run sets it. Null turns it off.
+    void SetPassClock(std::function<double()> clock) { passClock_ = std::move(clock); }
+
     const FrameStats& stats() const { return stats_; }
     // GPU copies held: meshes + textures (tests check that they are freed).
     size_t gpuObjectCount() const;
@@ -51,6 +57,7 @@ private:
     FrameStats stats_;
     long frame_ = 0;
     long sceneMaxPixels_;
+    std::function<double()> passClock_;
 };
 
 }  // namespace engine

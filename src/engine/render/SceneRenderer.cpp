@@ -63,8 +63,9 @@ void main() {
 
 // Texture rows are stored from the top while uv v grows upwards, hence the flip. No discard: it would
 // cost the software rasteriser its early depth test, and see-through surfaces are blended in their
-// own pass anyway.
-const char* kMeshFs = R"(#version 300 es
+// own pass anyway. Each material gets the variant with only the textures it has: a sampler behind a
+// uniform switch is still read at every pixel, and reading textures is most of what the scene costs.
+const char* kMeshFs = R"(
 precision mediump float;
 in vec2 vUv;
 in vec3 vLight;
@@ -73,15 +74,23 @@ uniform sampler2D uMainTex;
 uniform sampler2D uLightMap;
 uniform vec4 uColor;
 uniform vec4 uTiling;
-uniform bool uHasLightMap;
 out vec4 fragColor;
 void main() {
+    vec4 c = uColor;
+#ifdef MAIN_TEXTURE
     vec2 st = vUv * uTiling.xy + uTiling.zw;
-    vec4 c = texture(uMainTex, vec2(st.x, 1.0 - st.y)) * uColor;
-    if (uHasLightMap) c.rgb *= texture(uLightMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
+    c *= texture(uMainTex, vec2(st.x, 1.0 - st.y));
+#endif
+#ifdef LIGHT_MAP
+    c.rgb *= texture(uLightMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
+#endif
     fragColor = vec4(c.rgb * vLight + vHighlight, c.a);
 }
 )";
+// The variants by index: plain colour, main texture, main texture and light map.
+const char* const kMeshFsDefines[SceneRenderer::kMeshVariants] = {
+    "#version 300 es\n", "#version 300 es\n#define MAIN_TEXTURE\n",
+    "#version 300 es\n#define MAIN_TEXTURE\n#define LIGHT_MAP\n"};
 
 const char* kQuadVs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -115,6 +124,37 @@ bool Transparent(const Material& m, GpuResources& gpu) {
     return m.shader == "additive" || m.color.a < 0.999f || gpu.HasAlpha(m.mainTexture());
 }
 
+// What a material samples, as an index into the mesh programs.
+int MeshVariant(bool mainTexture, bool lightMap) { return lightMap ? 2 : mainTexture ? 1 : 0; }
+
+// The mesh's box in its own coordinates (the triangles drawn, where a lighter copy is drawn instead).
+void LocalBounds(const Mesh& mesh, Vec3& lo, Vec3& hi) {
+    const Mesh& drawn = mesh.drawMesh ? *mesh.drawMesh : mesh;
+    lo = hi = drawn.vertices.empty() ? Vec3{} : drawn.vertices.front().position;
+    for (const Mesh::Vertex& v : drawn.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+    }
+}
+
+// Whether the box lies wholly beyond one side of the view volume (`clip` maps the box's coordinates to
+// clip space): every corner outside the same plane.
+bool OutsideView(const Mat4& clip, Vec3 lo, Vec3 hi) {
+    int outside[6] = {};
+    for (int k = 0; k < 8; ++k) {
+        const Vec3 p{k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+        float c[4];
+        for (int r = 0; r < 4; ++r) c[r] = clip.at(r, 0) * p.x + clip.at(r, 1) * p.y + clip.at(r, 2) * p.z + clip.at(r, 3);
+        outside[0] += c[0] < -c[3];
+        outside[1] += c[0] > c[3];
+        outside[2] += c[1] < -c[3];
+        outside[3] += c[1] > c[3];
+        outside[4] += c[2] < -c[3];
+        outside[5] += c[2] > c[3];
+    }
+    return std::any_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+}
+
 float Determinant3(const Mat4& m) {
     return m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
            m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
@@ -129,7 +169,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    if (!mesh_.Build(kMeshVs, kMeshFs, error) || !quad_.Build(kQuadVs, kTintedTextureFs, error)) return false;
+    for (int v = 0; v < kMeshVariants; ++v)
+        if (!mesh_[v].Build(kMeshVs, (std::string(kMeshFsDefines[v]) + kMeshFs).c_str(), error)) return false;
+    if (!quad_.Build(kQuadVs, kTintedTextureFs, error)) return false;
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -179,36 +221,44 @@ void SceneRenderer::Gather() {
 
 void SceneRenderer::Draw(GpuResources& gpu, int width, int height, FrameStats& stats) {
     Gather();
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     std::vector<Camera*> cameras;
     GameObject::ForEachLiveObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (Camera* c : o.GetComponents<Camera>())
             if (c->enabled()) cameras.push_back(c);
     });
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    // A camera that fills the picture clears it itself; clearing it twice is a whole picture of pixels.
+    bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return c->rect.x <= 0 && c->rect.y <= 0 && c->rect.x + c->rect.width >= 1 && c->rect.y + c->rect.height >= 1;
+    });
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     const Vec2 target{static_cast<float>(width), static_cast<float>(height)};
     for (Camera* cam : cameras) DrawCamera(*cam, target, gpu, stats);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
 
-void SceneRenderer::UseMaterial(const Material& m, GpuResources& gpu) {
-    glUniform4f(mesh_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform4f(mesh_.Uniform("uTiling"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                m.mainTextureOffset.y);
-    glUniform1i(mesh_.Uniform("uMode"), m.shader == "unlit" ? 1 : m.shader == "additive" ? 2 : 0);
-    glUniform1f(mesh_.Uniform("uSpecular"), m.specular);
+GlProgram& SceneRenderer::UseMaterial(const Material& m, GpuResources& gpu) {
     unsigned main = gpu.TextureFor(m.mainTexture());
     unsigned lightMap = gpu.TextureFor(m.GetTexture(Material::kLightMap));
-    glUniform1i(mesh_.Uniform("uHasLightMap"), lightMap ? 1 : 0);
+    GlProgram& p = mesh_[MeshVariant(main != 0, lightMap != 0)];
+    p.Use();
+    glUniform4f(p.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(p.Uniform("uTiling"), m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glUniform1i(p.Uniform("uMode"), m.shader == "unlit" ? 1 : m.shader == "additive" ? 2 : 0);
+    glUniform1f(p.Uniform("uSpecular"), m.specular);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, lightMap ? lightMap : gpu.white());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, main ? main : gpu.white());
+    return p;
 }
 
 void SceneRenderer::FlushQuads(unsigned texture, bool additive, FrameStats& stats) {
@@ -257,14 +307,16 @@ void SceneRenderer::DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, Fram
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    mesh_.Use();
-    glUniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
-    glUniform3f(mesh_.Uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
-    glUniform3f(mesh_.Uniform("uLightColor"), lightColor_.r, lightColor_.g, lightColor_.b);
-    glUniform3f(mesh_.Uniform("uAmbient"), ambient_.r, ambient_.g, ambient_.b);
-    glUniform3f(mesh_.Uniform("uCameraPos"), cameraPos_.x, cameraPos_.y, cameraPos_.z);
-    glUniform1i(mesh_.Uniform("uMainTex"), 0);
-    glUniform1i(mesh_.Uniform("uLightMap"), 1);
+    for (GlProgram& p : mesh_) {
+        p.Use();
+        glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, viewProj_.m);
+        glUniform3f(p.Uniform("uLightDir"), lightDir_.x, lightDir_.y, lightDir_.z);
+        glUniform3f(p.Uniform("uLightColor"), lightColor_.r, lightColor_.g, lightColor_.b);
+        glUniform3f(p.Uniform("uAmbient"), ambient_.r, ambient_.g, ambient_.b);
+        glUniform3f(p.Uniform("uCameraPos"), cameraPos_.x, cameraPos_.y, cameraPos_.z);
+        glUniform1i(p.Uniform("uMainTex"), 0);
+        glUniform1i(p.Uniform("uLightMap"), 1);
+    }
 
     // See-through things wait for the opaque scene and are drawn farthest first.
     struct Later {
@@ -274,30 +326,41 @@ void SceneRenderer::DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, Fram
     };
     std::vector<Later> later;
     const Material* current = nullptr;
+    GlProgram* program = nullptr;
     auto drawMesh = [&](const MeshItem& item) {
         const GpuResources::GpuMesh* g = gpu.MeshFor(item.filter->mesh);
         if (!g) return;
         if (item.renderer->material.get() != current) {
             current = item.renderer->material.get();
-            UseMaterial(*current, gpu);
+            program = &UseMaterial(*current, gpu);
         }
-        Mat4 model = item.transform->localToWorldMatrix();
         // A mirroring scale turns the winding round once more.
-        glFrontFace(Determinant3(model) < 0 ? GL_CCW : GL_CW);
+        glFrontFace(Determinant3(item.model) < 0 ? GL_CCW : GL_CW);
         float nm[9];
-        NormalMatrix(model, nm);
-        glUniformMatrix4fv(mesh_.Uniform("uModel"), 1, GL_FALSE, model.m);
-        glUniformMatrix3fv(mesh_.Uniform("uNormalMatrix"), 1, GL_FALSE, nm);
+        NormalMatrix(item.model, nm);
+        glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, item.model.m);
+        glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, nm);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.meshes;
         ++stats.drawCalls;
     };
-    // Opaque meshes nearest first, so hidden pixels fail the depth test before they are shaded.
+    // Meshes the camera cannot see are left out; the rest are ordered by the middle of their box, which
+    // says where a mesh is even when its vertices sit far from its object's origin (the table's pieces
+    // are all placed by their vertices). Opaque ones nearest first, so hidden pixels fail the depth test
+    // before they are shaded.
     std::vector<Later> opaque;
     for (size_t i = 0; i < meshes_.size(); ++i) {
-        Later l{depth(meshes_[i].transform->position()), 0, i};
-        if (Transparent(*meshes_[i].renderer->material, gpu)) later.push_back(l);
+        MeshItem& item = meshes_[i];
+        item.model = item.transform->localToWorldMatrix();
+        Vec3 lo, hi;
+        LocalBounds(*item.filter->mesh, lo, hi);
+        if (OutsideView(viewProj_ * item.model, lo, hi)) {
+            ++stats.culled;
+            continue;
+        }
+        Later l{depth(item.model.TransformPoint((lo + hi) * 0.5f)), 0, i};
+        if (Transparent(*item.renderer->material, gpu)) later.push_back(l);
         else opaque.push_back(l);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const Later& a, const Later& b) { return a.depth < b.depth; });
@@ -318,8 +381,7 @@ void SceneRenderer::DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, Fram
             const MeshItem& item = meshes_[l.index];
             bool additive = item.renderer->material->shader == "additive";
             glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-            // Sprites and effects in between switch programs; this one keeps its uniforms meanwhile.
-            mesh_.Use();
+            // Sprites and effects in between switch programs; the mesh programs keep their uniforms.
             current = nullptr;
             glEnable(GL_CULL_FACE);
             drawMesh(item);

@@ -1,8 +1,8 @@
 #pragma once
-// Draws the 3D scene for every active camera: the window is cleared to black, each camera clears and
-// draws inside its viewport rectangle. Opaque meshes first, nearest first, lit by one directional light
-// and ambient per vertex; then everything see-through (blended or additive meshes, sprites, particles, trails),
-// farthest first.
+// Draws the 3D scene for every active camera: what no camera fills is cleared to black, each camera
+// clears and draws inside its viewport rectangle. Meshes the camera cannot see are left out. Opaque
+// meshes first, nearest first, lit by one directional light and ambient per vertex; then everything
+// see-through (blended or additive meshes, sprites, particles, trails), farthest first.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,9 @@ class Transform;
 
 class SceneRenderer {
 public:
+    // The mesh programs: one per set of textures a material samples.
+    static constexpr int kMeshVariants = 3;
+
     SceneRenderer() = default;
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -43,10 +46,12 @@ private:
         const MeshRenderer* renderer;
         const MeshFilter* filter;
         const Transform* transform;
+        Mat4 model;  // this frame's local-to-world
     };
     void Gather();
     void DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, FrameStats& stats);
-    void UseMaterial(const Material& m, GpuResources& gpu);
+    // Switches to the program for the material's textures and sets its uniforms.
+    GlProgram& UseMaterial(const Material& m, GpuResources& gpu);
     void FlushQuads(unsigned texture, bool additive, FrameStats& stats);
 
     std::vector<MeshItem> meshes_;
@@ -55,7 +60,7 @@ private:
     Vec3 lightDir_;  // towards the light
     Color lightColor_, ambient_;
 
-    GlProgram mesh_;
+    GlProgram mesh_[kMeshVariants];
     GlProgram quad_;
     unsigned quadVao_ = 0, quadVbo_ = 0;
     std::vector<QuadVertex> quads_;
