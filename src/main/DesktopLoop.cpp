@@ -53,6 +53,7 @@ bool DesktopLoop::Start(std::string& error) {
         error = session_->dataFolderError();
         return false;
     }
+    defaultScenePixels_ = renderer().sceneMaxPixels();
     if (options_.scenePixels >= 0) renderer().SetSceneMaxPixels(options_.scenePixels);
     if (!renderer().StartGpu(error)) {
         error = "the renderer cannot start: " + error;
@@ -121,6 +122,12 @@ bool DesktopLoop::Frame(float frameTime) {
     }
     SyncScreenSize();
     page_.BeforeFrame(*window_, *input_);
+    // A page may want the table drawn with fewer pixels than the renderer would; never with more.
+    if (options_.scenePixels < 0) {
+        long pixels = page_.ScenePixels();
+        if (pixels > 0 && defaultScenePixels_ > 0) pixels = std::min(pixels, defaultScenePixels_);
+        if (pixels > 0) renderer().SetSceneMaxPixels(pixels);
+    }
     session_->StepFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime));
     // A replay's pause is run through at once: it only shows a table standing still.
     for (int i = 0; i < kMaxFramesAtOnce; ++i) {
