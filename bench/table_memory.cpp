@@ -136,13 +136,31 @@ void PicturesTable() {
             (p.onGpu ? "" : "- ") + std::to_string(p.holders));
 }
 
-// The most screen pixels a texel covers, by picture path.
-using Seen = std::map<std::string, double>;
+// How many screen pixels a texel covers, by picture path: the most along any edge, and for the 3D
+// scene, samples of the density over areas (pixels per texel, pixels of screen) to tell how much of a
+// picture's place on the screen shows it minified.
+struct Sight {
+    double most = 0;
+    std::vector<std::pair<double, double>> areas;
+};
+using Seen = std::map<std::string, Sight>;
 
 void See(Seen& seen, const std::string& path, double pixelsPerTexel) {
     if (path.empty() || !(pixelsPerTexel > 0)) return;
-    double& s = seen[path];
-    s = std::max(s, pixelsPerTexel);
+    double& most = seen[path].most;
+    most = std::max(most, pixelsPerTexel);
+}
+
+// The density below which `share` of the picture's screen area lies; 0 for a picture seen only flat.
+double DensityBelow(std::vector<std::pair<double, double>> areas, double share) {
+    double total = 0;
+    for (const auto& a : areas) total += a.second;
+    if (total <= 0) return 0;
+    std::sort(areas.begin(), areas.end());
+    double sum = 0;
+    for (const auto& [density, pixels] : areas)
+        if ((sum += pixels) >= share * total) return density;
+    return areas.back().first;
 }
 
 // Each triangle cut into small ones, so perspective is followed across a large floor; only the parts
@@ -180,6 +198,10 @@ void SeeMesh(Seen& seen, const engine::Camera& camera, const engine::Transform& 
                     double texels = std::hypot(ta.x - t0.x, ta.y - t0.y);
                     if (texels > 1e-6) See(seen, path, pixels / texels);
                 }
+                double pixelArea = std::abs((s1.x - s0.x) * (s2.y - s0.y) - (s2.x - s0.x) * (s1.y - s0.y)) / 2;
+                double texelArea = std::abs((t1.x - t0.x) * (t2.y - t0.y) - (t2.x - t0.x) * (t1.y - t0.y)) / 2;
+                if (texelArea > 1e-9 && pixelArea > 0)
+                    seen[path].areas.emplace_back(std::sqrt(pixelArea / texelArea), pixelArea);
             }
     }
 }
@@ -225,12 +247,15 @@ Seen SeenSizes() {
 }
 
 void SeenTable(const Seen& seen) {
-    std::printf("How large the pictures drawn now are seen (screen pixels a texel covers at most):\n");
-    for (const auto& [path, pixelsPerTexel] : seen) {
+    std::printf("How large the pictures drawn now are seen: screen pixels a texel covers at most, and for the "
+                "3D scene the density under which 10 %% and 50 %% of the picture's screen area lie (below 0.5 it "
+                "is minified there and wants mip levels):\n");
+    for (const auto& [path, sight] : seen) {
         auto tex = engine::Resources::Load<engine::Texture>(path);
         if (!tex) continue;
-        std::printf("  %-64s %4dx%-4d %6.2f  seen as %5.0fx%-5.0f\n", path.c_str(), tex->width(), tex->height(),
-                    pixelsPerTexel, tex->width() * pixelsPerTexel, tex->height() * pixelsPerTexel);
+        std::printf("  %-64s %4dx%-4d %6.2f %6.2f %6.2f  seen as %5.0fx%-5.0f\n", path.c_str(), tex->width(),
+                    tex->height(), sight.most, DensityBelow(sight.areas, 0.1), DensityBelow(sight.areas, 0.5),
+                    tex->width() * sight.most, tex->height() * sight.most);
     }
 }
 

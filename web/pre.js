@@ -122,6 +122,9 @@
   // the game saved on its way out is kept first.
   page.ended = function () {
     page.sync();
+    // The last picture stays, dimmed, so that nothing on it looks as if it still took a tap.
+    var stage = document.getElementById('stage');
+    if (stage) stage.classList.add('ended');
     var el = document.getElementById('pellark-message');
     if (el) {
       el.textContent = 'Pellark has ended. You can close this tab, or reload it to play again.';

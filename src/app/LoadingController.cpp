@@ -27,13 +27,22 @@ void LoadingController::SetDotsAlpha(float alpha) {
 }
 
 void LoadingController::ShowLoading(bool show) {
+    _showing = show;
+    _showAt = -1;
     if (_loadingViewPresenter) _loadingViewPresenter->Show(show);
     _time = engine::Time::realtimeSinceStartup();
     _index = 0;
     if (show) SetDotsAlpha(0.5f);
 }
 
+void LoadingController::HoldBack(float seconds) {
+    if (!_showing) return;
+    if (_loadingViewPresenter) _loadingViewPresenter->Show(false);
+    _showAt = engine::Time::realtimeSinceStartup() + seconds;
+}
+
 void LoadingController::Update() {
+    if (HeldBack() && engine::Time::realtimeSinceStartup() >= _showAt) ShowLoading(true);
     if (!_loadingViewPresenter || !_loadingViewPresenter->DownArrowImage) return;
     if (!_loadingViewPresenter->DownArrowImage->IsVisible()) return;
     float now = engine::Time::realtimeSinceStartup();

@@ -14,6 +14,11 @@ public:
     float cycleTime = 0.3f;
 
     void ShowLoading(bool show);
+    // Keeps the screen of the load that is under way off for `seconds` of real time: a load done by
+    // then never puts it up, where it would only flash. Nothing happens when no load is showing.
+    void HoldBack(float seconds);
+    // A load is under way with its screen held back: nothing of the load is on screen.
+    bool HeldBack() const { return _showAt >= 0; }
     int index() const { return _index; }
 
     void Awake() override;
@@ -28,6 +33,9 @@ private:
     LoadingViewPresenter* _loadingViewPresenter = nullptr;
     float _time = 0;
     int _index = 0;
+    bool _showing = false;
+    // Real time at which a held-back screen goes up; negative when none is held back.
+    float _showAt = -1;
 };
 
 }  // namespace pellark

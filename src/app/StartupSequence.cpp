@@ -6,6 +6,7 @@
 #include "app/GameFlow.h"
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
+#include "app/LoadingController.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ void StartupSequence::Created() {
 void StartupSequence::SceneStarted() {
     SaveLoadManager::instance()->LoadData();
     if (flow_.loadManager) flow_.loadManager->LoadFE(GAME_STATE::FE);
+    if (LoadingController::instance) LoadingController::instance->HoldBack(kLoadingScreenAfter);
     // The front end loads over the next frames; the rest of the start runs in this one.
     flow_.LoadGameData();
     flow_.StartRoutine(flow_.GetOnlineSettings());

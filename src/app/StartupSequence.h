@@ -13,6 +13,10 @@ class GameFlow;
 // background reactions); this holds only the one-time sequence.
 class StartupSequence {
 public:
+    // The front end normally stands within a fraction of this; the loading screen only goes up at
+    // start-up when it has not, so a quick start goes straight from the empty window to the menu.
+    static constexpr float kLoadingScreenAfter = 0.5f;
+
     explicit StartupSequence(GameFlow& flow) : flow_(flow) {}
 
     // The controller has been created: the build's settings reach the engine before anything is

@@ -9,12 +9,17 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/OpenAlAudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/Window.h"
 #include "main/UiDemo.h"
+#include "platform/InGameWindow.h"
 #include "platform/MainLoop.h"
 
 namespace pellark {
@@ -70,6 +75,41 @@ bool DesktopLoop::Start(std::string& error) {
     }
     if (options_.uiDemo && !LoadUiDemo()) engine::Log::Warning("pellark", "the UI demo panel is missing");
     return true;
+}
+
+bool DesktopLoop::ShowFolderInUse(std::string& error) {
+    if (!window_ || !dataFolderTaken()) return false;
+    if (!renderer().StartGpu(error)) return false;
+    input_ = std::make_unique<engine::SdlInputSource>();
+    engine::Input::Reset();
+    engine::Input::SetSource(input_.get());
+    SyncScreenSize();
+    // None of the game's scenes is loaded: the dialog shows over the backdrop the loading screen has.
+    session_->world().scenes().CreateScene("FolderInUse");
+    if (engine::GameObject* backdrop = engine::GameObject::Create("Backdrop")) {
+        backdrop->AddComponent<engine::Canvas>();
+        auto* rect = backdrop->AddComponent<engine::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        auto* image = backdrop->AddComponent<engine::Image>();
+        image->color = {0x1b / 255.0f, 0x2a / 255.0f, 0x6b / 255.0f, 1};
+        image->SetSprite(engine::Sprite::Load("UI/Classic/Textures/backdrop"));
+    }
+    // The log has the folder's full path; the player is told in words which saved game it is.
+    const std::string which = options_.dataDir.empty()
+                                  ? "your saved game"
+                                  : "the saved game in the folder \u201c" + session_->dataDir().filename().string() + "\u201d";
+    platform::InGameWindow::Content w;
+    w.name = "FolderInUseDialog";
+    w.title = "Pellark is already running";
+    w.body = "Another Pellark is open with " + which +
+             ". Only one game at a time can keep it, so play in that one, or close it and start again.";
+    w.buttons = {{"OK", [] { engine::Application::Quit(); }}};
+    w.backButton = 0;
+    if (platform::InGameWindow::Open(w)) return true;
+    error = "the dialog cannot be opened";
+    return false;
 }
 
 void DesktopLoop::SyncScreenSize() {
@@ -128,7 +168,7 @@ bool DesktopLoop::Frame(float frameTime) {
         if (pixels > 0 && defaultScenePixels_ > 0) pixels = std::min(pixels, defaultScenePixels_);
         if (pixels > 0) renderer().SetSceneMaxPixels(pixels);
     }
-    session_->StepFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime));
+    session_->RunFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime), kMaxFrameTime);
     // A replay's pause is run through at once: it only shows a table standing still.
     for (int i = 0; i < kMaxFramesAtOnce; ++i) {
         engine::FrameDriver* driver = session_->world().frameDriver();
@@ -203,7 +243,13 @@ int RunWindowed(const Options& options, std::shared_ptr<const DesktopServices> s
     std::string error;
     if (!loop.Start(error)) {
         if (loop.dataFolderTaken()) {
-            HostPage::Refused(error);
+            if (HostPage::Refused(error)) return 1;
+            std::string why;
+            if (!loop.ShowFolderInUse(why)) {
+                engine::Log::Error("pellark", "the window cannot say the data folder is taken: ", why);
+                return 1;
+            }
+            loop.RunFrames(options.frames, options.screenshot);
             return 1;
         }
         engine::Log::Error("pellark", error, "; run with --headless to play without a window");

@@ -54,6 +54,9 @@ public:
     GameSession& session() { return *session_; }
     // Start failed because another game is using the data folder.
     bool dataFolderTaken() const { return session_ && !session_->ownsDataFolder(); }
+    // After that failure: the window says so in the game's own dialog, whose button ends the game.
+    // False, with the reason, when the window cannot draw it.
+    bool ShowFolderInUse(std::string& error);
     engine::Renderer& renderer();
     engine::Window& window() { return *window_; }
 

@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
+#include "app/LoadingController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/resources/Resources.h"
 #include "main/AssetRoots.h"
 #include "main/ComponentTypes.h"
@@ -21,6 +25,8 @@ namespace pellark {
 namespace {
 // No save takes this long to write.
 constexpr std::chrono::minutes kStaleInSharedFolder{10};
+
+bool NothingShows() { return LoadingController::instance && LoadingController::instance->HeldBack(); }
 }  // namespace
 
 GameSession::GameSession(const Options& o) {
@@ -63,6 +69,25 @@ GameSession::~GameSession() {
 bool GameSession::Boot() { return ownsDataFolder() && world_->scenes().LoadScene(kStartupScene) != nullptr; }
 
 void GameSession::StepFrame(float realDelta) { world_->Step(realDelta); }
+
+void GameSession::RunFrame(float realDelta, float budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    const bool drawn = engine::DrawList2D::drawn();
+    float delta = realDelta;
+    for (;;) {
+        // Nobody sees a frame that shows nothing: not even its widgets are listed for drawing.
+        const bool unseen = NothingShows();
+        engine::DrawList2D::SetDrawn(drawn && !unseen);
+        world_->Step(delta);
+        const Clock::time_point now = Clock::now();
+        delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (NothingShows() ? std::chrono::duration<float>(now - start).count() >= budget : !unseen) break;
+    }
+    engine::DrawList2D::SetDrawn(drawn);
+}
 
 bool GameSession::ProgressSaved() const {
     const SaveLoadManager* save = SaveLoadManager::instance();

@@ -29,6 +29,11 @@ public:
     bool ownsDataFolder() const { return lock_.holds(); }
     const std::string& dataFolderError() const { return dataFolderError_.empty() ? lock_.error() : dataFolderError_; }
     void StepFrame(float realDelta = kFrameTime);
+    // A frame of a loop that shows a picture per frame. While a load is under way with nothing of it
+    // on screen (the start's held-back loading screen), more frames follow at once, each as long as it
+    // really takes and with nothing drawn, for up to `budget` seconds; when the wait ends within them,
+    // one more frame draws what the player sees first. Otherwise the same as StepFrame.
+    void RunFrame(float realDelta, float budget);
     // False, logged with the file, when the latest progress could not be saved and is only in memory:
     // a run that ends so did not do its job.
     bool ProgressSaved() const;

@@ -1,7 +1,5 @@
 #include "main/HostPage.h"
 
-#include <SDL.h>
-
 namespace pellark {
 
 HostPage::HostPage() = default;
@@ -11,9 +9,6 @@ void HostPage::BeforeFrame(engine::Window&, engine::SdlInputSource&) {}
 void HostPage::AfterFrame() {}
 long HostPage::ScenePixels() const { return 0; }
 
-void HostPage::Refused(const std::string& message) {
-    // Nothing is drawn yet, so the system's own message box says it.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellark", message.c_str(), nullptr);
-}
+bool HostPage::Refused(const std::string&) { return false; }
 
 }  // namespace pellark

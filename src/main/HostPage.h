@@ -2,7 +2,7 @@
 // The page around the game, where there is one. In a browser the canvas follows the page's size at
 // the device's pixels, the page's safe area, tilt and back gesture reach the game, and the page hears
 // what the game does (web/pre.js, the browser tests and the benchmark listen). A desktop window has
-// no page: there only Refused does something.
+// no page: there nothing is done.
 #include <string>
 
 #include "engine/window/Window.h"
@@ -28,9 +28,9 @@ public:
     void AfterFrame();
     // The most pixels the 3D scene needs on this page (0: no opinion, as in a desktop window).
     long ScenePixels() const;
-    // The game cannot start (the data folder is another game's): tells the player before anything
-    // was drawn.
-    static void Refused(const std::string& message);
+    // The game cannot start (the data folder is another game's): the page tells the player, and true.
+    // A desktop window has no page and answers false; the game's own dialog says it there.
+    static bool Refused(const std::string& message);
 
 private:
     struct State;

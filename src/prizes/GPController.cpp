@@ -92,6 +92,7 @@ engine::Routine GPController::SetData() {
         if (_rewardInfo) {
             SetText(p->NextDataText, FormatN0(_rewardInfo->gamesPlayed));
             SetText(p->NumTicketsData, "+" + std::to_string(_rewardInfo->numTickets));
+            SetText(p->RewardNameText, _rewardInfo->title);
         }
     }
     if (!_rewardInfo || _rewardInfo->icon.empty()) {
@@ -122,7 +123,7 @@ void GPController::BindButton(bool toGameOver) {
 void GPController::HideRewardBoxes() {
     GPViewPresenter* p = _gpViewPresenter;
     Hide(p->NextText, p->NextBoxImage, p->NextDataText, p->RewardText, p->RewardBoxImage, p->RewardIconImage,
-         p->RewardTicketIconImage, p->RewardLockImage, p->NumTicketsData);
+         p->RewardTicketIconImage, p->RewardLockImage, p->NumTicketsData, p->RewardNameText);
 }
 
 void GPController::ShowGPMenu() {
@@ -133,7 +134,7 @@ void GPController::ShowGPMenu() {
     if (!_rewardInfo) {
         HideRewardBoxes();
     } else if (_rewardInfo->numTickets >= 1) {
-        Hide(p->RewardIconImage, p->RewardLockImage);
+        Hide(p->RewardIconImage, p->RewardLockImage, p->RewardNameText);
     } else {
         Hide(p->NumTicketsData, p->RewardTicketIconImage);
     }
@@ -157,7 +158,7 @@ void GPController::ShowRewardMenu() {
     if (std::optional<PrizeInfo> next = NextReward(n)) SetText(p->NextDataText, FormatN0(next->gamesPlayed));
     else Hide(p->NextText, p->NextBoxImage, p->NextDataText);
     Hide(p->RewardLockImage);
-    if (_rewardInfo->numTickets >= 1) Hide(p->RewardIconImage);
+    if (_rewardInfo->numTickets >= 1) Hide(p->RewardIconImage, p->RewardNameText);
     else Hide(p->NumTicketsData, p->RewardTicketIconImage);
 }
 

@@ -26,6 +26,7 @@ std::vector<WidgetSlot> GPViewPresenter::Widgets() {
         PELLARK_WIDGET(RewardTicketIconImage),
         PELLARK_WIDGET(RewardLockImage),
         PELLARK_WIDGET(NumTicketsData),
+        PELLARK_WIDGET(RewardNameText),
     };
 }
 

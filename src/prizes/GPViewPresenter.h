@@ -32,6 +32,8 @@ public:
     ImageViewPresenter* RewardTicketIconImage = nullptr;
     ImageViewPresenter* RewardLockImage = nullptr;
     LabelViewPresenter* NumTicketsData = nullptr;
+    // The item's name under its icon: the icons carry no words.
+    LabelViewPresenter* RewardNameText = nullptr;
 
     // The four titles stay hidden; the menus show the one that applies.
 

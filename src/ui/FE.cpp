@@ -181,7 +181,13 @@ void FE::ShowPrizesOverlay(engine::Sprite sprite, engine::Color color) {
     _overlayController.NextView(ViewOf(_prizesOverlayController));
 }
 
-void FE::OverlaysBack() { _overlayController.PreviousView(); }
+void FE::OverlaysBack() {
+    _overlayController.PreviousView();
+    // The zoomed prize's large picture is let go once it is off the screen, so it is released with
+    // the unused assets instead of waiting for the next zoom.
+    if (_prizesOverlayController && _overlayController.GetCurrentView() != ViewOf(_prizesOverlayController))
+        _prizesOverlayController->SetSpriteImage({}, engine::Color::White());
+}
 
 void FE::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();

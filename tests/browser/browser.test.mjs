@@ -338,8 +338,13 @@ test('the back key on the main menu asks before quitting; OK ends the game, keep
   } finally {
     await t.detach();
   }
-  const shown = await page.$eval('#pellark-message', (m) => ({ text: m.textContent, visible: !m.hidden && getComputedStyle(m).display !== 'none' }));
-  assert.deepEqual(shown, { text: 'Pellark has ended. You can close this tab, or reload it to play again.', visible: true });
+  const shown = await page.$eval('#pellark-message', (m) => ({
+    text: m.textContent,
+    visible: !m.hidden && getComputedStyle(m).display !== 'none',
+    // The last picture stays behind it, dimmed, and takes no taps.
+    dimmed: Number(getComputedStyle(document.getElementById('canvas')).opacity) < 0.5,
+  }));
+  assert.deepEqual(shown, { text: 'Pellark has ended. You can close this tab, or reload it to play again.', visible: true, dimmed: true });
   await shoot(page, 'ended.png');
   // Everything in the data folder reaches the browser's storage before the tab can go.
   const deadline = Date.now() + 10_000;
@@ -424,22 +429,37 @@ test('switching tilt on in the pause screen asks for the device\'s orientation i
 test('a browser without WebGL 2 is told what to do, and the game is not loaded', async () => {
   const bare = newProfile();
   const noGl = await launch(bare, ['--disable-webgl2']);
+  // What the game says when it finds no context, as the desktop's does without a display.
+  const NO_CONTEXT = /no OpenGL ES 3\.0 context/;
+  const visitProblems = [];
   try {
-    const p = await phonePage(noGl, (text) => problems.push({ text, offline: false }));
+    const p = await phonePage(noGl, (text) => visitProblems.push(text));
     const asked = [];
     p.on('request', (r) => asked.push(new URL(r.url()).pathname));
-    await p.goto(server.url, { waitUntil: 'load' });
-    // The page asks a worker, then itself, so the answer comes a little after the load.
-    await p.waitForFunction(() => document.getElementById('pellark-message').textContent !== '', { timeout: 10_000 });
-    const text = await p.$eval('#pellark-message', (m) => m.textContent);
-    assert.match(text, /needs WebGL 2/);
-    assert.match(text, /Update the browser/);
-    assert.match(text, /hardware acceleration/);
-    assert.ok(!asked.some((a) => a.endsWith('/pellark.js')), `the page asked for ${asked.join(', ')}`);
+    const visit = async (how) => {
+      asked.length = 0;
+      visitProblems.length = 0;
+      await how();
+      // The page asks a worker, then itself, so the answer comes a little after the load.
+      await p.waitForFunction(() => document.getElementById('pellark-message').textContent !== '', { timeout: 20_000 });
+      const text = await p.$eval('#pellark-message', (m) => m.textContent);
+      assert.match(text, /needs WebGL 2/);
+      assert.match(text, /Update the browser/);
+      assert.match(text, /hardware acceleration/);
+      return asked.some((a) => a.endsWith('/pellark.js'));
+    };
+    assert.equal(await visit(() => p.goto(server.url, { waitUntil: 'load' })), false, `the page asked for ${asked.join(', ')}`);
+    assert.deepEqual(visitProblems, []);
     await shoot(p, 'no-webgl2.png');
+    // A browser that drew the game before starts it without asking; when its WebGL 2 has gone since,
+    // the game's own context fails, the page says the same, and the next visit asks first again.
+    await p.evaluate(() => localStorage.setItem('pellark-webgl2', '1'));
+    assert.equal(await visit(() => p.reload({ waitUntil: 'load' })), true);
+    assert.deepEqual(visitProblems.filter((text) => !NO_CONTEXT.test(text)), []);
+    assert.equal(await visit(() => p.reload({ waitUntil: 'load' })), false, `the page asked for ${asked.join(', ')}`);
+    assert.deepEqual(visitProblems, []);
   } finally {
     await noGl.close();
     removeProfile(bare);
   }
-  assert.deepEqual(problemsSoFar(), []);
 });

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
 
 using namespace engine;
@@ -213,6 +218,73 @@ TEST_F(PhysicsTest, KinematicBodyHoldsItsPlaceAndStopsOthers) {
     Step(200);
     EXPECT_FLOAT_EQ(lift->transform().position().y, 0.0f);
     EXPECT_NEAR(ball->transform().position().y, 0.54f, 0.01f);
+}
+
+// A table's worth of physics, played twice in one world: the second time, after the first table has
+// left it, must step bit for bit as the first did on a new world. The first table leaves the moment a
+// ball is shot at the wall from close by, while Bullet holds a predicted contact for it.
+class LaterTable : public PhysicsTest {
+protected:
+    static constexpr int kSteps = 437;
+    std::vector<uint32_t> PlayTable(std::vector<GameObject*>& made) {
+        GameObject* lane = GameObject::Create("Lane");
+        lane->transform().SetRotation(Quat::Euler({8, 0, 0}));
+        auto mesh = std::make_unique<MeshCollider>();
+        mesh->mesh = Mesh::Box({1, 0.1f, 2});
+        lane->Attach(std::move(mesh));
+        lane->AddComponent<Recorder>();
+        made = {lane, Box("Wall", {0, 0.2f, -0.9f}, {1, 0.4f, 0.01f}, false, 0.5f),
+                Box("Zone", {0.3f, 0.1f, 0.5f}, {0.2f, 0.2f, 0.2f}, true)};
+        std::vector<GameObject*> balls;
+        for (int i = 0; i < 8; ++i) {
+            float f = static_cast<float>(i);
+            balls.push_back(Ball({-0.4f + 0.1f * f, 0.15f + 0.02f * f, 0.6f - 0.13f * f}));
+            made.push_back(balls.back());
+        }
+        std::vector<uint32_t> bits;
+        auto record = [&](float f) {
+            uint32_t u;
+            std::memcpy(&u, &f, sizeof u);
+            bits.push_back(u);
+        };
+        for (int step = 0; step < kSteps; ++step) {
+            // Throws up the lane, one after another, each across the balls still rolling.
+            if (step % 40 == 10) {
+                float k = static_cast<float>(step / 40 % 8);
+                Body(balls[step / 40 % 8]).AddForce({0.03f * (k - 3.5f), 0.02f, -0.8f - 0.1f * k}, ForceMode::Impulse);
+            }
+            // The last: a shot at the wall from just in front of it, which Bullet meets with a predicted contact.
+            if (step == kSteps - 1) {
+                balls[0]->transform().SetPosition({0, 0.2f, -0.75f});
+                Body(balls[0]).SetVelocity({0, 0, -20});
+            }
+            Step();
+            for (GameObject* o : made) {
+                Vec3 p = o->transform().position();
+                record(p.x), record(p.y), record(p.z);
+                if (Rigidbody* r = o->GetComponent<Rigidbody>()) {
+                    Vec3 v = r->velocity();
+                    record(v.x), record(v.y), record(v.z);
+                    bits.push_back(r->IsSleeping());
+                }
+                bits.push_back(static_cast<uint32_t>(Heard(o).enters * 10000 + Heard(o).exits * 100 + Heard(o).triggers));
+            }
+        }
+        return bits;
+    }
+};
+
+TEST_F(LaterTable, StepsBitForBitAsTheFirstOnANewWorld) {
+    std::vector<GameObject*> first, second;
+    const std::vector<uint32_t> fresh = PlayTable(first);
+    for (GameObject* o : first) GameObject::Destroy(o);
+    Step();
+    ASSERT_EQ(world.GetSystem<PhysicsWorld>().bodyCount(), 0);
+    const std::vector<uint32_t> again = PlayTable(second);
+    ASSERT_EQ(fresh.size(), again.size());
+    size_t firstDifference = 0;
+    while (firstDifference < fresh.size() && fresh[firstDifference] == again[firstDifference]) ++firstDifference;
+    EXPECT_EQ(firstDifference, fresh.size()) << "the second table parts from the first at value " << firstDifference;
 }
 
 }  // namespace

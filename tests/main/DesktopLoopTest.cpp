@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "app/LoadManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Window.h"
+#include "engine/ui/Label.h"
 #include "main/DesktopLoop.h"
+#include "platform/DataFolderLock.h"
+#include "platform/InGameWindow.h"
 
 namespace pellark::test {
 namespace {
@@ -117,10 +122,64 @@ TEST_F(DesktopLoopTest, TheScreenSizeFollowsTheWindow) {
 }
 
 TEST_F(DesktopLoopTest, FrameTimesAreClampedSoAStallDoesNotJump) {
+    // Past the start, whose frames run several to one of the loop while nothing of them shows.
+    for (int i = 0; i < 60 && (i == 0 || LoadManager::instance->isLoading); ++i) Frame();
+    ASSERT_FALSE(LoadManager::instance->isLoading);
     float before = engine::Time::unscaledTime();
     loop->Frame(3.0f);
     loop->Present();
     EXPECT_NEAR(engine::Time::unscaledTime() - before, DesktopLoop::kMaxFrameTime, 1e-5f);
+}
+
+// A second game on a folder another game holds says so in the game's own drawn dialog, in words a
+// player reads (the folder by its name; the full path is for the log), over a backdrop that is not
+// see-through; its button ends the game.
+TEST(FolderInUseTest, ASecondGameSaysSoInItsOwnDialogAndItsButtonEndsIt) {
+    TempDir data;
+    platform::DataFolderLock first;
+    ASSERT_TRUE(first.Acquire(data.path())) << first.error();
+    Options options;
+    options.width = 540;
+    options.height = 1200;
+    options.dataDir = data.path().string();
+    DesktopLoop loop(options);
+    std::string error;
+    const bool started = loop.Start(error);
+    if (!started && !loop.dataFolderTaken()) GTEST_SKIP() << "no window here: " << error;
+    ASSERT_FALSE(started);
+    EXPECT_NE(error.find(data.path().string()), std::string::npos) << "the log names the folder in full";
+
+    ASSERT_TRUE(loop.ShowFolderInUse(error)) << error;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(loop.Frame(1.0f / 60));
+        loop.Present();
+    }
+    std::vector<engine::GameObject*> windows = platform::InGameWindow::OpenWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    std::string words;
+    for (engine::Label* l : windows[0]->GetComponentsInChildren<engine::Label>(true)) words += l->text + " ";
+    EXPECT_NE(words.find("Pellark is already running"), std::string::npos) << words;
+    // A name too long for a line is broken over two.
+    std::string joined = words;
+    std::erase(joined, ' ');
+    EXPECT_NE(joined.find("\u201c" + data.path().filename().string() + "\u201d"), std::string::npos) << words;
+    EXPECT_EQ(words.find(data.path().parent_path().string()), std::string::npos) << "no full path: " << words;
+    EXPECT_EQ(words.find("in use by"), std::string::npos) << words;
+
+    // The panel is drawn, and drawn over something: neither the window's middle nor its edge is the
+    // black of an empty frame.
+    loop.Frame(1.0f / 60);
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = loop.renderer().ReadPixels(w, h);
+    loop.Present();
+    ASSERT_EQ(w, 540);
+    auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 4]; };
+    for (const uint8_t* p : {at(w / 2, h / 2 - 100), at(4, 4)}) EXPECT_GT(p[0] + p[1] + p[2], 15);
+
+    EXPECT_TRUE(platform::InGameWindow::Press("OK"));
+    EXPECT_FALSE(loop.Frame(1.0f / 60)) << "the button ends the game";
+    loop.Present();
+    engine::Application::ResetQuit();
 }
 
 }  // namespace

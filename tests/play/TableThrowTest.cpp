@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "TableFixture.h"
 #include "engine/core/Random.h"
@@ -103,6 +106,43 @@ TEST_F(TableThrows, ABallStoppedOnTheRampLipStillEndsInAHoleOrZone) {
             [&] { return !ball->IsActive() || rack->numBallsRegistered > 0; }, 60 * 15);
         EXPECT_TRUE(resolved) << "ball left on the lip at x = " << x;
     }
+}
+
+// Every game is played on a table of its own. A table loaded after others must play the same throws bit
+// for bit as the one before it did, or a game's result would hang on which games its process played
+// first. The throws cross the lane and roll back, so balls meet, part and wait in the rack.
+TEST_F(TableThrows, ALaterTablePlaysTheSameThrowsBitForBit) {
+    auto play = [&] {
+        // As the simulation starts each of its games.
+        engine::Random::Seed(5);
+        world.world().RealignFixedSteps();
+        LoadTable();
+        engine::GameObject::FindComponent<BonusManager>("BonusManager")->pos.clear();
+        std::vector<uint32_t> bits;
+        auto record = [&](float f) {
+            uint32_t u;
+            std::memcpy(&u, &f, sizeof u);
+            bits.push_back(u);
+        };
+        const Reference throws[] = {kReferences[5], {"weak", 0.05f, 0.0f, 0.2f, 0}, kReferences[1], kReferences[7],
+                                    kReferences[6], kReferences[8]};
+        for (const Reference& r : throws) {
+            ThrowOutcome o = Throw(r.start, r.xDelta, r.power);
+            bits.push_back(static_cast<uint32_t>(o.kind * 1000 + o.points));
+            record(o.seconds);
+            for (const Ball* b : rack->balls) {
+                engine::Vec3 p = b->GetPosition();
+                record(p.x), record(p.y), record(p.z);
+            }
+        }
+        return bits;
+    };
+    const std::vector<uint32_t> first = play();
+    const std::vector<uint32_t> later = play();
+    ASSERT_EQ(first.size(), later.size());
+    size_t same = 0;
+    while (same < first.size() && first[same] == later[same]) ++same;
+    EXPECT_EQ(same, first.size()) << "the later table parts from the first at value " << same;
 }
 }  // namespace
 }  // namespace pellark::test

@@ -58,6 +58,7 @@ protected:
         }
         EXPECT_EQ(p.RewardTicketIconImage->IsVisible(), s.ticketPicture);
         EXPECT_EQ(p.RewardIconImage->IsVisible(), s.icon);
+        EXPECT_EQ(p.RewardNameText->IsVisible(), s.icon) << "an item's name goes with its icon";
         EXPECT_EQ(p.RewardLockImage->IsVisible(), s.lock);
         EXPECT_TRUE(p.ResumeButton->IsVisible());
     }
@@ -86,12 +87,13 @@ TEST_P(GPMenuTest, ShowsTheCountTheNextMilestoneAndItsReward) {
         int games;
         Shown shown;
         const char* icon;  // a part of the reward's icon path; null for a ticket reward
+        const char* name;  // what the player reads under the icon
     };
     const Row rows[] = {
-        {0, {"0", "1", true, "", false, true, true}, "ball_redwhite"},
-        {9, {"9", "10", true, "+25", true, false, false}, nullptr},
-        {1249, {"1,249", "1,250", true, "+50", true, false, false}, nullptr},
-        {19750, {"19,750", "", false, "", false, false, false}, nullptr},
+        {0, {"0", "1", true, "", false, true, true}, "ball_redwhite", "Red White"},
+        {9, {"9", "10", true, "+25", true, false, false}, nullptr, nullptr},
+        {1249, {"1,249", "1,250", true, "+50", true, false, false}, nullptr, nullptr},
+        {19750, {"19,750", "", false, "", false, false, false}, nullptr, nullptr},
     };
     const Row* row = nullptr;
     for (const Row& r : rows)
@@ -104,6 +106,7 @@ TEST_P(GPMenuTest, ShowsTheCountTheNextMilestoneAndItsReward) {
     ExpectShown(row->shown);
     if (row->icon) {
         EXPECT_NE(IconPath().find(row->icon), std::string::npos) << IconPath();
+        EXPECT_EQ(gp().RewardNameText->GetText(), row->name);
     }
 
     // Opening again recomputes nothing, even when the count moved in between.
@@ -128,11 +131,12 @@ TEST_P(GPRewardTest, AnnouncesTheRewardAndGoesOnToGameOver) {
         Shown shown;
         int title;  // 1 extra tickets, 2 new ball, 3 new prize
         const char* icon;
+        const char* name;
     };
     const Row rows[] = {
-        {10, {"10", "50", true, "+25", true, false, false}, 1, nullptr},
-        {100, {"100", "200", true, "", false, true, false}, 3, "jawbreakers"},
-        {3750, {"3,750", "", true, "", false, true, false}, 2, "ball_bowling"},
+        {10, {"10", "50", true, "+25", true, false, false}, 1, nullptr, nullptr},
+        {100, {"100", "200", true, "", false, true, false}, 3, "jawbreakers", "Jawbreakers"},
+        {3750, {"3,750", "", true, "", false, true, false}, 2, "ball_bowling", "Mini Bowling"},
     };
     const Row* row = nullptr;
     for (const Row& r : rows)
@@ -151,6 +155,7 @@ TEST_P(GPRewardTest, AnnouncesTheRewardAndGoesOnToGameOver) {
     ExpectShown(expected);
     if (row->icon) {
         EXPECT_NE(IconPath().find(row->icon), std::string::npos) << IconPath();
+        EXPECT_EQ(gp().RewardNameText->GetText(), row->name);
     }
 
     Click(gp().ResumeButton);

@@ -342,6 +342,9 @@ TEST_F(ItemListLookTest, NamesOwnedBadgesAndTheScrollBar) {
             EXPECT_EQ(title.find("prize_"), std::string::npos) << "a title, not the item's id";
             EXPECT_EQ(p->NameText->GetComponent<engine::Label>()->color, engine::Color::White());
             EXPECT_GT(DrawnAlpha(p->NameText->gameObject()), 0.99f);
+            // A label draws on one line and past its end: a name must fit the cell as it is.
+            EXPECT_LE(p->NameText->GetPreferredTextWidth(),
+                      p->NameText->GetComponent<engine::RectTransform>()->rect().width);
         }
         if (s == CellState::Locked) ++locked;
         if (s == CellState::Owned) ++owned;

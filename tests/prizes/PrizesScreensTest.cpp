@@ -123,6 +123,7 @@ TEST_F(PrizesScreensTest, TheZoomedIconShowsALockedItemDarkAndClosingKeepsTheScr
 
     Click(overlay->PrizeButton);
     EXPECT_FALSE(overlay->IsVisible());
+    EXPECT_FALSE(overlay->IconImage->GetSpriteImage()) << "the large picture is let go";
     EXPECT_EQ(fe()->overlays().depth(), 0u);
     EXPECT_EQ(fe()->screens().GetCurrentView(), balls->GetViewPresenter());
     EXPECT_TRUE(balls->GetViewPresenter()->IsVisible());

@@ -23,6 +23,11 @@
 #include "play/BallManager.h"
 #include "play/Hole.h"
 #include "play/LaneHint.h"
+#include "prizes/PrizesListCellController.h"
+#include "prizes/PrizesListCellViewPresenter.h"
+#include "prizes/PrizesOverlayController.h"
+#include "prizes/PrizesOverlayViewPresenter.h"
+#include "prizes/PrizesPrizesController.h"
 #include "ui/FE.h"
 #include "ui/GameOverController.h"
 #include "ui/GameOverViewPresenter.h"
@@ -101,8 +106,8 @@ TEST_P(ScreenGalleryTest, EveryScreen) {
     Frame(30);
     Snap("main_menu");
 
-    // Some games played, so that the lists show every kind of cell.
-    ScoreManager::SetGamesPlayed(120);
+    // Some games played, so that the lists show every kind of cell and the next reward is an item.
+    ScoreManager::SetGamesPlayed(90);
     ScoreManager::AddTickets(900);
     ASSERT_NE(Fe(), nullptr);
     Fe()->ShowPrizes();
@@ -116,6 +121,23 @@ TEST_P(ScreenGalleryTest, EveryScreen) {
         ASSERT_TRUE(FramesUntil([] { return !LoadManager::instance->isLoading; }));
         Frame(20);
         Snap(name);
+        Fe()->Back();
+        Frame(10);
+    }
+    // The zoomed prize, drawn at its size: the list's icon is swapped for its large picture.
+    Fe()->LoadPrizesPrizes();
+    ASSERT_TRUE(FramesUntil([] { return !LoadManager::instance->isLoading; }));
+    Frame(10);
+    {
+        ButtonViewPresenter* icon = Fe()->prizesPrizes()->listCells()[3]->viewPresenter()->IconButton;
+        ASSERT_NE(icon, nullptr);
+        Fe()->ShowPrizesOverlay(icon->GetSprite(0), engine::Color::White());
+        auto* overlay = Fe()->prizesOverlay()->viewPresenter();
+        ASSERT_TRUE(FramesUntil([&] { return overlay->IconImage->GetSpriteImage().path.ends_with("_zoom"); }, 60));
+        Frame(10);
+        Snap("zoom");
+        Fe()->OverlaysBack();
+        Frame(5);
         Fe()->Back();
         Frame(10);
     }
@@ -191,7 +213,8 @@ TEST_P(ScreenGalleryTest, EveryScreen) {
     EXPECT_LT(share.y - panel.y, 40 * scale) << "no empty band under the share button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenGalleryTest, ::testing::Values(Shape{640, 960}, Shape{540, 1200}, Shape{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenGalleryTest, ::testing::Values(Shape{640, 960}, Shape{540, 1200}, Shape{1080, 1920},
+                                                                   Shape{768, 1024}),
                          [](const ::testing::TestParamInfo<Shape>& i) {
                              return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
                          });

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -103,29 +104,41 @@ FieldWatch::FieldWatch(const Json& object) : object_(object), previous_(gWatch) 
 
 FieldWatch::~FieldWatch() { gWatch = previous_; }
 
-void FieldWatch::Note(const Json& object, const char* field, bool accepted) {
+void FieldWatch::Note(const Json& object, const Json& value, bool accepted) {
     if (!gWatch || &object != &gWatch->object_) return;
-    bool& ok = gWatch->asked_[field];
-    ok = ok || accepted;
+    for (auto& [asked, ok] : gWatch->asked_)
+        if (asked == &value) {
+            ok = ok || accepted;
+            return;
+        }
+    gWatch->asked_.emplace_back(&value, accepted);
+}
+
+void FieldWatch::Touch(const Json& object, const char* field) {
+    if (!gWatch || &object != &gWatch->object_ || !object.is_object()) return;
+    if (auto it = object.find(field); it != object.end()) Note(object, *it, true);
 }
 
 void FieldWatch::TouchAll(const Json& object) {
-    if (!object.is_object()) return;
-    for (const auto& [key, value] : object.items()) Touch(object, key.c_str());
+    if (!gWatch || &object != &gWatch->object_ || !object.is_object()) return;
+    for (const auto& value : object) Note(object, value, true);
 }
 
 std::vector<std::string> FieldWatch::Unread() const {
     std::vector<std::string> out;
     if (!object_.is_object()) return out;
-    for (const auto& [key, value] : object_.items())
-        if (!asked_.count(key)) out.push_back(key);
+    for (auto it = object_.begin(); it != object_.end(); ++it)
+        if (std::none_of(asked_.begin(), asked_.end(), [&](const auto& a) { return a.first == &*it; }))
+            out.push_back(it.key());
     return out;
 }
 
 std::vector<std::string> FieldWatch::WrongKind() const {
     std::vector<std::string> out;
-    for (const auto& [key, ok] : asked_)
-        if (!ok && object_.contains(key)) out.push_back(key);
+    if (!object_.is_object()) return out;
+    for (auto it = object_.begin(); it != object_.end(); ++it)
+        if (std::any_of(asked_.begin(), asked_.end(), [&](const auto& a) { return a.first == &*it && !a.second; }))
+            out.push_back(it.key());
     return out;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Scene data is JSON. These helpers read a field into a value and leave the value alone when the
 // field is absent or of the wrong kind, so a component's defaults stand for anything the data omits.
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -50,14 +49,18 @@ public:
     // Fields that were there but never of a kind their reader accepts.
     std::vector<std::string> WrongKind() const;
 
-    // Called by ReadField; a reader that looks at a field of its data by hand calls Touch.
-    static void Note(const Json& object, const char* field, bool accepted);
-    static void Touch(const Json& object, const char* field) { Note(object, field, true); }
+    // Called by ReadField with the value it found; a reader that looks at a field of its data by hand
+    // calls Touch. A field that is not there needs no note: neither list can name it.
+    static void Note(const Json& object, const Json& value, bool accepted);
+    static void Touch(const Json& object, const char* field);
     static void TouchAll(const Json& object);
 
 private:
     const Json& object_;
-    std::map<std::string, bool> asked_;  // field -> accepted at least once
+    // The values of the watched object that were asked for, and whether a reader accepted each at least
+    // once. Every table and prefab is read field by field each time it is built, so this stays a short
+    // list of pointers into the data rather than a map of copied names.
+    std::vector<std::pair<const Json*, bool>> asked_;
     FieldWatch* previous_;
 };
 
@@ -65,12 +68,9 @@ template <typename T>
 bool ReadField(const Json& j, const char* name, T& out) {
     if (!j.is_object()) return false;
     auto it = j.find(name);
-    if (it == j.end()) {
-        FieldWatch::Note(j, name, true);
-        return false;
-    }
+    if (it == j.end()) return false;
     bool ok = ReadValue(*it, out);
-    FieldWatch::Note(j, name, ok);
+    FieldWatch::Note(j, *it, ok);
     return ok;
 }
 

@@ -19,7 +19,7 @@ Vec3 BoxCollider::halfExtents() const {
     return {std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2, std::fabs(size.z * s.z) / 2};
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape() const {
+std::shared_ptr<btCollisionShape> BoxCollider::CreateShape() const {
     Vec3 h = halfExtents();
     auto box = std::make_unique<btBoxShape>(btVector3(h.x, h.y, h.z));
     box->setMargin(std::min({kMaxMargin, h.x * 0.5f, h.y * 0.5f, h.z * 0.5f}));

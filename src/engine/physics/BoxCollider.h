@@ -9,7 +9,7 @@ public:
     Vec3 size{1, 1, 1};
 
     Vec3 halfExtents() const override;
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    std::shared_ptr<btCollisionShape> CreateShape() const override;
     void Read(const Json& j, LoadContext& ctx) override;
 };
 

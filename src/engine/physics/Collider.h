@@ -19,9 +19,9 @@ public:
 
     // Half the size of the shape along the world axes, scale included.
     virtual Vec3 halfExtents() const = 0;
-    // A new Bullet shape for the object's present scale; null when the collider has nothing to offer
-    // (a mesh collider without a mesh).
-    virtual std::unique_ptr<btCollisionShape> CreateShape() const = 0;
+    // A Bullet shape for the object's present scale, which bodies may share (Bullet never changes a
+    // shape it is given); null when the collider has nothing to offer (a mesh collider without a mesh).
+    virtual std::shared_ptr<btCollisionShape> CreateShape() const = 0;
 
     void Awake() override;
     void Read(const Json& j, LoadContext& ctx) override;

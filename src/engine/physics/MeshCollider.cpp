@@ -16,29 +16,16 @@ namespace engine {
 
 namespace {
 // Bullet's triangle shape only points at its triangles. They are built once per mesh and scale, with
-// their tree and the edge information that lets a ball roll across the seams between triangles without
-// a bump, and shared by every shape made from them: the table is rebuilt for every game, from the same
-// shared meshes, and a mesh never changes once made.
+// their tree, the edge information that lets a ball roll across the seams between triangles without a
+// bump, and the shape itself, which every collider of that mesh and scale shares: the table is rebuilt
+// for every game, from the same shared meshes, and a mesh never changes once made.
 struct TriangleData {
     std::weak_ptr<const Mesh> mesh;
     Vec3 scale;
     std::unique_ptr<btTriangleMesh> triangles;
-    std::unique_ptr<btBvhTriangleMeshShape> tree;  // owns the tree the shapes share
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
     btTriangleInfoMap edges;
 };
-class SharedMeshShape : private std::shared_ptr<TriangleData>, public btBvhTriangleMeshShape {
-public:
-    explicit SharedMeshShape(std::shared_ptr<TriangleData> d)
-        : std::shared_ptr<TriangleData>(std::move(d)), btBvhTriangleMeshShape(get()->triangles.get(), true, false) {
-        setOptimizedBvh(get()->tree->getOptimizedBvh());
-        setTriangleInfoMap(&get()->edges);
-    }
-};
-std::unique_ptr<btCollisionShape> MakeShape(std::shared_ptr<TriangleData> data) {
-    auto shape = std::make_unique<SharedMeshShape>(std::move(data));
-    shape->setMargin(0.001f);
-    return shape;
-}
 using Triangles = std::vector<std::array<Vec3, 3>>;
 
 // A flat mesh made of equal grid cells (a plate with holes cut in it, say) becomes one long strip per
@@ -173,12 +160,12 @@ Vec3 MeshCollider::halfExtents() const {
     return Vec3::Scale(hi - lo, s) * 0.5f;
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
+std::shared_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     if (!mesh || mesh->indices.size() < 3) return nullptr;
     Vec3 s = transform().lossyScale();
     static std::vector<std::shared_ptr<TriangleData>> built;
     for (const auto& d : built)
-        if (d->mesh.lock() == mesh && d->scale == s) return MakeShape(d);
+        if (d->mesh.lock() == mesh && d->scale == s) return std::shared_ptr<btCollisionShape>(d, d->shape.get());
     auto tris = std::make_unique<btTriangleMesh>(true, false);
     auto bt = [&](Vec3 p) {
         p = Vec3::Scale(p, s);
@@ -199,13 +186,15 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     d->mesh = mesh;
     d->scale = s;
     d->triangles = std::move(tris);
-    d->tree = std::make_unique<btBvhTriangleMeshShape>(d->triangles.get(), true);
-    btGenerateInternalEdgeInfo(d->tree.get(), &d->edges);
+    d->shape = std::make_unique<btBvhTriangleMeshShape>(d->triangles.get(), true);
+    btGenerateInternalEdgeInfo(d->shape.get(), &d->edges);
+    d->shape->setTriangleInfoMap(&d->edges);
+    d->shape->setMargin(0.001f);
     // A handful of fixed meshes per table; a cap keeps a long run of different tables bounded.
     constexpr size_t kMaxBuilt = 16;
     if (built.size() == kMaxBuilt) built.erase(built.begin());
     built.push_back(d);
-    return MakeShape(d);
+    return std::shared_ptr<btCollisionShape>(d, d->shape.get());
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
     std::shared_ptr<Mesh> mesh;
 
     Vec3 halfExtents() const override;
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    std::shared_ptr<btCollisionShape> CreateShape() const override;
     void Awake() override;
 };
 

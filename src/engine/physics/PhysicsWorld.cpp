@@ -57,6 +57,9 @@ bool SmoothMeshContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, 
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    // The contacts Bullet predicted for the last step stay with the dispatcher after their bodies have
+    // left; the dispatcher outlives this world, so they go with it.
+    ~DynamicsWorld() override { releasePredictiveContacts(); }
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override {
@@ -80,19 +83,30 @@ btDefaultCollisionConstructionInfo SmallPools() {
 
 }  // namespace
 
-struct PhysicsWorld::Bullet {
+// The collision configuration and the dispatcher fill their tables of algorithms for every pair of
+// shape types when they are made, which is most of what a new world costs; they hold nothing of a
+// table once its last body has left, so every table of a run shares them.
+struct PhysicsWorld::Shared {
     btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    TriggerFilter filter;
     // Balls against boxes are most of the table's contacts; the direct test is much cheaper than GJK.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
-    Bullet() {
+    Shared() {
         boxSphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+    }
+};
+
+// What one table's bodies live in, made afresh for each table.
+struct PhysicsWorld::Bullet {
+    btCollisionDispatcher& dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    DynamicsWorld world;
+    TriggerFilter filter;
+    explicit Bullet(Shared& c)
+        : dispatcher(c.dispatcher), world(&c.dispatcher, &broadphase, &solver, &c.config) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         gContactAddedCallback = SmoothMeshContact;
         // Balls waiting in a rack settle within a fraction of a second; sleeping sooner saves their steps.
@@ -107,7 +121,7 @@ struct PhysicsWorld::Body {
     GameObject* object = nullptr;
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
-    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> co;
     btRigidBody* rb = nullptr;  // co as a rigid body, when the object has a Rigidbody
     bool inWorld = false;
@@ -115,7 +129,9 @@ struct PhysicsWorld::Body {
     Vec3 preVelocity;
 };
 
-PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) { bt_->world.setGravity(ToBt(gravity_)); }
+PhysicsWorld::PhysicsWorld() : shared_(std::make_unique<Shared>()), bt_(std::make_unique<Bullet>(*shared_)) {
+    bt_->world.setGravity(ToBt(gravity_));
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& b : bodies_) RemoveFromWorld(*b);
@@ -257,7 +273,8 @@ void PhysicsWorld::Unregister(GameObject& obj) {
     // (a table unloaded) starts afresh, so the next table plays the same whatever played before it.
     if (bodies_.empty()) {
         touching_.clear();
-        bt_ = std::make_unique<Bullet>();
+        bt_.reset();
+        bt_ = std::make_unique<Bullet>(*shared_);
         bt_->world.setGravity(ToBt(gravity_));
     }
 }

@@ -66,7 +66,9 @@ private:
     void FindContacts();
     void Dispatch();
 
+    struct Shared;
     struct Bullet;
+    std::unique_ptr<Shared> shared_;  // declared first: the world made from it goes before it
     std::unique_ptr<Bullet> bt_;
     Vec3 gravity_{0, -9.81f, 0};
     std::vector<std::unique_ptr<Body>> bodies_;

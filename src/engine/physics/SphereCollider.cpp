@@ -19,7 +19,7 @@ Vec3 SphereCollider::halfExtents() const {
     return {r, r, r};
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape() const {
+std::shared_ptr<btCollisionShape> SphereCollider::CreateShape() const {
     return std::make_unique<btSphereShape>(worldRadius());
 }
 

@@ -11,7 +11,7 @@ public:
     // The radius in world units: the largest scale axis wins, as a sphere cannot stretch.
     float worldRadius() const;
     Vec3 halfExtents() const override;
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    std::shared_ptr<btCollisionShape> CreateShape() const override;
     void Read(const Json& j, LoadContext& ctx) override;
 };
 

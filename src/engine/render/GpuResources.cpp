@@ -14,9 +14,11 @@
 namespace engine {
 namespace {
 // Filtering and wrapping of the bound texture as the 3D scene samples it. Floors and walls tile their
-// textures; the UI clamps with its own sampler. No mipmaps: at 640 x 960 the table's pictures are drawn
-// close to their own size (a frame with them differs from one without by under a tenth of a level per
-// pixel), while mip sampling makes the software rasteriser build larger shaders, about 5 MB in all.
+// textures; the UI clamps with its own sampler. No mipmaps, though the far end of the lane and the
+// backboard are drawn at a third of their size and less (bench_table_memory tells): mip levels there
+// cost 3.5 MB at the table, a third for the levels and the rest for the software rasteriser's shaders
+// built for mip sampling, and blur the lane's walls seen at a slant; sharpening them again with
+// anisotropic filtering makes a frame nearly three times as slow there.
 void SetSceneSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

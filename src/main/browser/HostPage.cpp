@@ -234,6 +234,9 @@ void HostPage::AfterFrame() {
 // the buttons and texts are drawn at the canvas's own pixels over it.
 long HostPage::ScenePixels() const { return state_->cssPixels; }
 
-void HostPage::Refused(const std::string& message) { ShowMessage(message.c_str()); }
+bool HostPage::Refused(const std::string& message) {
+    ShowMessage(message.c_str());
+    return true;
+}
 
 }  // namespace pellark
