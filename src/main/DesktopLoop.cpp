@@ -69,6 +69,7 @@ bool DesktopLoop::Start(std::string& error) {
         error = std::string("the start-up scene \"") + GameSession::kStartupScene + "\" is missing";
         return false;
     }
+    defaultScenePixels_ = renderer().sceneMaxPixels();
     if (options_.scenePixels >= 0) renderer().SetSceneMaxPixels(options_.scenePixels);
     if (!renderer().StartGpu(error)) {
         error = "the renderer cannot start: " + error;
@@ -167,6 +168,12 @@ bool DesktopLoop::Frame(float frameTime) {
     }
     SyncScreenSize();
     page_.BeforeFrame(*window_, *input_);
+    // A page may want the table drawn with fewer pixels than the renderer would; never with more.
+    if (options_.scenePixels < 0) {
+        long pixels = page_.ScenePixels();
+        if (pixels > 0 && defaultScenePixels_ > 0) pixels = std::min(pixels, defaultScenePixels_);
+        if (pixels > 0) renderer().SetSceneMaxPixels(pixels);
+    }
     session_->RunFrame(std::clamp(frameTime, 0.0f, kMaxFrameTime), kMaxFrameTime);
     // A replay's pause is run through at once: it only shows a table standing still.
     for (int i = 0; i < kMaxFramesAtOnce; ++i) {

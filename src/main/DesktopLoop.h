@@ -74,6 +74,7 @@ private:
     bool paused_ = false;
     bool shutDown_ = false;
     bool tableRequested_ = false;
+    long defaultScenePixels_ = 0;  // the renderer's own cap on the scene's pixels
 };
 
 // The game in a window until it is closed, the game quits or `frames` have passed, with the outside

@@ -7,6 +7,7 @@ HostPage::~HostPage() = default;
 void HostPage::Prepare(engine::Window::Settings&) {}
 void HostPage::BeforeFrame(engine::Window&, engine::SdlInputSource&) {}
 void HostPage::AfterFrame() {}
+long HostPage::ScenePixels() const { return 0; }
 
 bool HostPage::Refused(const std::string&) { return false; }
 

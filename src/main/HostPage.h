@@ -26,6 +26,8 @@ public:
     void BeforeFrame(engine::Window& window, engine::SdlInputSource& input);
     // After a frame was drawn.
     void AfterFrame();
+    // The most pixels the 3D scene needs on this page (0: no opinion, as in a desktop window).
+    long ScenePixels() const;
     // The game cannot start (the data folder is another game's): the page tells the player, and true.
     // A desktop window has no page and answers false; the game's own dialog says it there.
     static bool Refused(const std::string& message);

@@ -37,13 +37,15 @@ EM_JS(void, Dispatch, (const char* name, const char* detailJson), {
 
 EM_JS(double, MsSinceNavigation, (), { return performance.now(); });
 
-// The canvas's buffer for its CSS size at the capped pixel ratio.
-EM_JS(void, CanvasTarget, (int* w, int* h), {
+// The canvas's buffer for its CSS size at the capped pixel ratio, and that CSS size.
+EM_JS(void, CanvasTarget, (int* w, int* h, int* cssW, int* cssH), {
     var c = Module.canvas;
     var r = c.getBoundingClientRect();
     var ratio = Module.pellarkPage ? Module.pellarkPage.pixelRatio() : 1;
     HEAP32[w >> 2] = Math.max(1, Math.round(r.width * ratio));
     HEAP32[h >> 2] = Math.max(1, Math.round(r.height * ratio));
+    HEAP32[cssW >> 2] = Math.max(1, Math.round(r.width));
+    HEAP32[cssH >> 2] = Math.max(1, Math.round(r.height));
 });
 
 EM_JS(void, SafeRect, (int w, int h, float* out), {
@@ -139,6 +141,7 @@ struct HostPage::State {
     bool tilt = false, tiltTold = false;
     bool saved = false;
     int w = 0, h = 0;
+    long cssPixels = 0;
     void OnSaved(const void*, const engine::EventArgs&) { saved = true; }
     void OnScore(const void*, const engine::EventArgs&) {
         Dispatch("pellark-score", ("{\"score\":" + std::to_string(ScoreManager::GetScore()) + "}").c_str());
@@ -175,8 +178,9 @@ void HostPage::Prepare(engine::Window::Settings& settings) {
 
 void HostPage::BeforeFrame(engine::Window& window, engine::SdlInputSource& input) {
     State& s = *state_;
-    int w = 0, h = 0;
-    CanvasTarget(&w, &h);
+    int w = 0, h = 0, cssW = 0, cssH = 0;
+    CanvasTarget(&w, &h, &cssW, &cssH);
+    s.cssPixels = static_cast<long>(cssW) * cssH;
     if (w != s.w || h != s.h) {
         s.w = w;
         s.h = h;
@@ -232,6 +236,11 @@ void HostPage::AfterFrame() {
         SyncThenDispatch("pellark-saved", detail.c_str());
     }
 }
+
+// One scene pixel per CSS pixel: the page's pixel is made to be about the finest detail the eye
+// tells apart where the screen is held, so more of them is fill rate a phone spends for nothing, while
+// the buttons and texts are drawn at the canvas's own pixels over it.
+long HostPage::ScenePixels() const { return state_->cssPixels; }
 
 bool HostPage::Refused(const std::string& message) {
     ShowMessage(message.c_str());
