@@ -168,8 +168,8 @@ void HostPage::Prepare(engine::Window::Settings& settings) {
     settings.resizable = false;
     // Made at the canvas's size already, or the first frame, the loading screen, is drawn at the
     // desktop window's size into the corner of a canvas that has grown under it.
-    int w = 0, h = 0;
-    CanvasTarget(&w, &h);
+    int w = 0, h = 0, cssW = 0, cssH = 0;
+    CanvasTarget(&w, &h, &cssW, &cssH);
     if (w > 1 && h > 1) {
         settings.width = w;
         settings.height = h;
