@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <cstdio>
 
@@ -150,29 +151,51 @@ constexpr SDL_Keycode kThrowSdlKeys[] = {SDLK_w, SDLK_q, SDLK_e, SDLK_s, SDLK_x,
 
 // The same play in a window at the speed of the clock, through the front end, the HUD, the game-over
 // screen and its restart, as a player would see it.
-int RunWindowedAutoplay(const Options& options) {
-    ScratchDir scratch;
-    Options o = options;
-    o.table = false;
-    if (o.dataDir.empty()) o.dataDir = scratch.path().string();
-    DesktopLoop loop(o);
+int RunWindowedAutoplay(const Options& options, std::shared_ptr<const DesktopServices> services) {
+    enum class Phase { Menu, Playing, GameOver };
+    // Everything the frames use is theirs: in a browser this function's stack is unwound once they start.
+    struct Play {
+        Play(const Options& options, std::shared_ptr<const DesktopServices> services)
+            : services(std::move(services)), o(options), keys(options.seed) {
+            o.table = false;
+            if (o.dataDir.empty()) o.dataDir = scratch.path().string();
+            loop = std::make_unique<DesktopLoop>(o);
+        }
+        std::shared_ptr<const DesktopServices> services;
+        ScratchDir scratch;
+        Options o;
+        std::unique_ptr<DesktopLoop> loop;
+        bool over = false;
+        Phase phase = Phase::Menu;
+        int played = 0;
+        SDL_Keycode held = 0;
+        std::deque<engine::Touch> flick;
+        double idleSince = 0, overAt = 0;
+        // The player's choice of key is not the game's to draw: the game's stream stays the game's alone.
+        engine::RandomStream keys;
+    };
+    auto play = std::make_shared<Play>(options, std::move(services));
     std::string error;
-    if (!loop.Start(error)) {
+    if (!play->loop->Start(error)) {
         engine::Log::Error("pellark", error, "; run with --headless to play without a window");
         return 3;
     }
     // A pause between throws and on the game-over screen, so each can be followed.
     constexpr double kThrowPause = 0.6, kGameOverPause = 3.0;
-    bool over = false;
-    BallManager::GameOver.Subscribe(&loop, 1, [&over](const void*, const engine::EventArgs&) { over = true; });
-    enum class Phase { Menu, Playing, GameOver } phase = Phase::Menu;
-    int played = 0;
-    SDL_Keycode held = 0;
-    std::deque<engine::Touch> flick;
-    double idleSince = 0, overAt = 0;
-    // The player's choice of key is not the game's to draw: the game's stream stays the game's alone.
-    engine::RandomStream keys(o.seed);
-    int status = loop.RunFrames(o.frames, o.screenshot, [&] {
+    Play* const p = play.get();
+    BallManager::GameOver.Subscribe(p, 1, [p](const void*, const engine::EventArgs&) { p->over = true; });
+    const Options& o = p->o;
+    return p->loop->RunFrames(o.frames, o.screenshot, [play] {
+        DesktopLoop& loop = *play->loop;
+        const Options& o = play->o;
+        bool& over = play->over;
+        Phase& phase = play->phase;
+        int& played = play->played;
+        SDL_Keycode& held = play->held;
+        std::deque<engine::Touch>& flick = play->flick;
+        double& idleSince = play->idleSince;
+        double& overAt = play->overAt;
+        engine::RandomStream& keys = play->keys;
         double now = engine::Time::realtimeSinceStartupAsDouble();
         if (held) {
             PushKey(held, false);
@@ -227,10 +250,10 @@ int RunWindowedAutoplay(const Options& options) {
             }
         }
         return false;
+    }, [play] {
+        BallManager::GameOver.Unsubscribe(play.get(), 1);
+        play->loop->Shutdown();
     });
-    BallManager::GameOver.Unsubscribe(&loop, 1);
-    loop.Shutdown();
-    return status;
 }
 }  // namespace
 
@@ -365,9 +388,9 @@ GameResult Autoplayer::PlayGame() {
     return result;
 }
 
-int RunAutoplay(const Options& options) {
+int RunAutoplay(const Options& options, std::shared_ptr<const DesktopServices> services) {
     LaneHint::forPlayer = false;
-    if (!options.headless) return RunWindowedAutoplay(options);
+    if (!options.headless) return RunWindowedAutoplay(options, std::move(services));
     return RunAutoplayJobs(options);
 }
 

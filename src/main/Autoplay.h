@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/RandomStream.h"
 #include "main/CommandLine.h"
+#include "main/DesktopServices.h"
 #include "play/LaneHint.h"
 
 namespace engine {
@@ -77,6 +79,6 @@ private:
 // Plays options.autoplayGames whole games with the desktop test throws and prints one line per game:
 // headless as fast as it goes, with a summary; otherwise in a window at normal speed through the front
 // end, the HUD and the game-over screen, restarting from there (--frames may stop it earlier).
-int RunAutoplay(const Options& options);
+int RunAutoplay(const Options& options, std::shared_ptr<const DesktopServices> services);
 
 }  // namespace pellark

@@ -1,5 +1,6 @@
 #include "main/Replay.h"
 
+#include <memory>
 #include <string>
 
 #include "app/GameStateManager.h"
@@ -67,36 +68,47 @@ int RunHeadlessReplay(const Options& options, GameRecord record) {
     return 0;
 }
 
-int RunWindowedReplay(const Options& options, std::optional<GameRecord> record, const std::string& unreadable) {
-    DesktopLoop loop(options);
+int RunWindowedReplay(const Options& options, std::shared_ptr<const DesktopServices> services,
+                      std::optional<GameRecord> record, const std::string& unreadable) {
+    // Everything the frames use is theirs: in a browser this function's stack is unwound once they start.
+    struct Watch {
+        Watch(const Options& options, std::shared_ptr<const DesktopServices> services, std::optional<GameRecord> record,
+              std::string unreadable)
+            : services(std::move(services)), loop(options), replay(options.replay), record(std::move(record)),
+              unreadable(std::move(unreadable)) {}
+        std::shared_ptr<const DesktopServices> services;
+        DesktopLoop loop;
+        std::string replay;
+        std::optional<GameRecord> record;
+        std::string unreadable;
+        bool asked = false;
+    };
+    auto watch = std::make_shared<Watch>(options, std::move(services), std::move(record), unreadable);
     std::string error;
-    if (!loop.Start(error)) {
+    if (!watch->loop.Start(error)) {
         engine::Log::Error("pellark", error);
         return 3;
     }
-    bool asked = false;
-    int status = loop.RunFrames(options.frames, options.screenshot, [&] {
-        if (asked || !FrontEndReady()) return false;
-        asked = true;
-        std::string why = unreadable;
-        if (record && Replays::instance->Watch(std::move(*record), why)) return false;
-        Refused(options.replay, why);
+    return watch->loop.RunFrames(options.frames, options.screenshot, [watch] {
+        if (watch->asked || !FrontEndReady()) return false;
+        watch->asked = true;
+        std::string why = watch->unreadable;
+        if (watch->record && Replays::instance->Watch(std::move(*watch->record), why)) return false;
+        Refused(watch->replay, why);
         NativeUtilities::ShowAlertDialog("Replay", "This replay cannot be played: " + why + ".");
         return false;
-    });
-    loop.Shutdown();
-    return status;
+    }, [watch] { watch->loop.Shutdown(); });
 }
 }  // namespace
 
-int RunReplay(const Options& options) {
+int RunReplay(const Options& options, std::shared_ptr<const DesktopServices> services) {
     std::string why;
     std::optional<GameRecord> record = GameRecord::Load(options.replay, build::REPLAY_SALT, why);
     if (options.headless) {
         if (!record) return Refused(options.replay, why);
         return RunHeadlessReplay(options, std::move(*record));
     }
-    return RunWindowedReplay(options, std::move(record), why);
+    return RunWindowedReplay(options, std::move(services), std::move(record), why);
 }
 
 }  // namespace pellark

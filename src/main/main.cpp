@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     if (options->records) return pellark::PrintRecords(options->dataDir);
     // Shared with the window's frames, which in a browser go on after main has been left.
     auto services = std::make_shared<pellark::DesktopServices>(options->platform);
-    if (!options->replay.empty()) return pellark::RunReplay(*options);
-    if (options->autoplayGames > 0) return pellark::RunAutoplay(*options);
+    if (!options->replay.empty()) return pellark::RunReplay(*options, services);
+    if (options->autoplayGames > 0) return pellark::RunAutoplay(*options, services);
     if (options->headless) return pellark::RunHeadless(*options);
     return pellark::RunWindowed(*options, std::move(services));
 }

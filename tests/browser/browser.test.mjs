@@ -485,3 +485,28 @@ test('a browser without WebGL 2 is told what to do, and the game is not loaded',
     removeProfile(bare);
   }
 });
+
+test('a platform chosen in the address plays as that platform does: the phone\'s stand-ins answer between frames', async () => {
+  const own = newProfile();
+  const other = await launch(own);
+  const seen = [];
+  const printed = [];
+  try {
+    const p = await phonePage(other, (text) => seen.push(text));
+    p.on('console', (m) => printed.push(m.text()));
+    // A windowed autoplay on the Android paths: its rewarded video stand-in answers from a thread of
+    // its own on a desktop, and its state lives with the frames after main has been left.
+    await p.goto(`${server.url}?platform=android&autoplay=1&seed=2`, { waitUntil: 'load' });
+    const start = Date.now();
+    while (!printed.some((l) => /^game 1: score \d+/.test(l)) && !seen.some((t) => /page error/.test(t)) &&
+           Date.now() - start < 150_000) {
+      await new Promise((r) => setTimeout(r, 500));
+    }
+    assert.ok(printed.some((l) => /^game 1: score \d+/.test(l)), `no game was played: ${seen.join('; ')}`);
+    // The served documents are the desktop's; the Android ones are not there.
+    assert.deepEqual(seen.filter((t) => !/status of 404/.test(t)), []);
+  } finally {
+    await other.close();
+    removeProfile(own);
+  }
+});
