@@ -25,6 +25,10 @@ public:
 TEST(GameSessionRunFrame, AHeldBackStartRunsAtOnceAndItsLastFrameIsDrawn) {
     TestWorld w;
     ASSERT_TRUE(w.Boot());
+    // However slow the machine (a sanitizer build takes longer than the half second to load the front
+    // end), the start's loading screen stays held back here.
+    ASSERT_NE(LoadingController::instance, nullptr);
+    LoadingController::instance->HoldBack(3600);
     // As a window's renderer would.
     engine::DrawList2D::SetDrawn(true);
     auto* o = engine::GameObject::Create("Probe", w.world().scenes().CreateScene("Probe"));
