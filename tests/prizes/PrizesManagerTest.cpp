@@ -61,7 +61,9 @@ TEST_F(Catalogue, ListsHaveTheirSizesAndFreeTicketEntries) {
             EXPECT_FALSE(p.numTickets > 0 && p.gamesPlayed > 0) << p.name << " has a price and a games count";
             // An item without a title would show the player its id.
             EXPECT_EQ(p.title.empty(), p.name == "FreeTickets") << p.name;
-            if (p.name.rfind("prize_", 0) == 0) EXPECT_NE(p.title, p.name) << "a prize the file gives no title";
+            if (p.name.rfind("prize_", 0) == 0) {
+                EXPECT_NE(p.title, p.name) << "a prize the file gives no title";
+            }
         }
 }
 
