@@ -1,6 +1,8 @@
 #pragma once
 // The process's resident memory: the whole (for the soak programs) and by what the pages belong to
 // (for the memory tables, which set the game's against a bare window's).
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -9,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 inline double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -75,4 +78,29 @@ inline std::map<std::string, double> ReadResidentByKind(std::istream& in) {
         if (tab != std::string::npos) out[line.substr(tab + 1)] = std::stod(line.substr(0, tab));
     }
     return out;
+}
+
+// Runs a program to its end (its output thrown away when `quiet`); true when it exited with 0, with
+// what the system counted of it in `usage`.
+inline bool RunToTheEnd(std::vector<std::string> args, bool quiet, rusage* usage = nullptr) {
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        if (quiet) {
+            std::FILE* null = std::freopen("/dev/null", "w", stdout);
+            null = std::freopen("/dev/null", "w", stderr);
+            (void)null;
+        }
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage counted{};
+    if (wait4(pid, &status, 0, &counted) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    if (usage) *usage = counted;
+    return true;
 }

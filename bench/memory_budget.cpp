@@ -6,16 +6,14 @@
 // triangle a frame: what a software GL driver's shader compiler adds to any program that draws;
 // "beyond" is the game less that, the share of the game's own that is not the first draw's.
 //   xvfb-run -a -s "-screen 0 1200x2000x24" bench_memory_budget [WxH=640x960] [REPS=5] [FRAMES=600]
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "ResidentMemory.h"
 
 namespace {
 
@@ -24,22 +22,8 @@ std::filesystem::path OwnFolder() { return std::filesystem::canonical("/proc/sel
 // Runs the program to its end with its output thrown away; its peak resident memory in MB, or a
 // negative number when it failed.
 double PeakMegabytes(std::vector<std::string> args) {
-    std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        std::FILE* null = std::freopen("/dev/null", "w", stdout);
-        null = std::freopen("/dev/null", "w", stderr);
-        (void)null;
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (!RunToTheEnd(std::move(args), true, &usage)) return -1;
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 

@@ -13,7 +13,6 @@
 //   xvfb-run -a -s "-screen 0 1500x3300x24" bench_table_memory [FRAMES=600] [WxH=640x960] [menu]
 #include <SDL.h>
 #include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,18 +83,7 @@ std::map<std::string, double> BareWindow(const std::string& size, long frames, b
     std::string framesText = std::to_string(frames);
     std::vector<std::string> args = {program, "--size", size, "--frames", framesText, "--map", map};
     if (draw) args.push_back("--draw");
-    std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid < 0) return {};
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    if (!RunToTheEnd(args, false)) return {};
     std::ifstream in(map);
     auto out = ReadResidentByKind(in);
     std::error_code ec;
