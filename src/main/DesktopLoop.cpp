@@ -249,7 +249,7 @@ int RunWindowed(const Options& options, std::shared_ptr<const DesktopServices> s
     std::string error;
     if (!loop.Start(error)) {
         if (loop.dataFolderTaken()) {
-            if (HostPage::Refused(error)) return 1;
+            if (HostPage::Refused()) return 1;
             std::string why;
             if (!loop.ShowFolderInUse(why)) {
                 engine::Log::Error("pellark", "the window cannot say the data folder is taken: ", why);
