@@ -40,7 +40,9 @@ Canvas SmallDigit(int d, int w, int h) {
 
 Canvas DigitSheet(bool score) {
   std::vector<Canvas> frames;
-  for (int d = 0; d < 10; ++d) frames.push_back(score ? ScoreDigit(d, 64, 96) : SmallDigit(d, 32, 48));
+  // The score on the backboard is seen at most some 22 x 32 pixels of the 3D scene (a tablet's);
+  // a larger digit would only be shrunk, and shimmer for want of mip levels.
+  for (int d = 0; d < 10; ++d) frames.push_back(score ? ScoreDigit(d, 32, 48) : SmallDigit(d, 32, 48));
   return Sheet(frames);
 }
 
