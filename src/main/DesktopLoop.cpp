@@ -12,12 +12,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/Window.h"
+#include "main/DataFolder.h"
 #include "main/UiDemo.h"
 #include "platform/InGameWindow.h"
 #include "platform/InParallel.h"
@@ -47,6 +49,9 @@ bool DesktopLoop::Start(std::string& error) {
     ws.width = options_.width;
     ws.height = options_.height;
     HostPage::Prepare(ws);
+    // Asked here, before the start's second thread runs: the account's home comes from a static buffer.
+    if (std::optional<std::filesystem::path> cache = DataFolder::Cache())
+        engine::GlProgram::SetCacheFolder(*cache / "programs");
     // The game starts while the window opens. Opening it (the GL driver is loaded then) takes about as
     // long as the start, and the start needs no window: nothing of it is drawn before the main menu.
     bool booted = false;
