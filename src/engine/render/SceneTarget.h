@@ -1,10 +1,11 @@
 #pragma once
-// Where the 3D scene is drawn when the screen has more pixels than the scene needs: an offscreen
-// picture of at most `maxPixels`, stretched over the whole screen before the UI is drawn on top at the
-// screen's own resolution. Filling pixels is what a phone's GPU (and the software rasteriser) spends
-// its frame on, and on a small screen of many pixels the eye cannot tell the table drawn at half its
-// width from the full picture (the table's art is made for a screen of about 600 x 1000); text and
-// buttons stay sharp.
+// Where the 3D scene is drawn: an offscreen picture with its depth buffer, at the screen's size or, when
+// the screen has more pixels than the scene needs, at most `maxPixels`, laid over the whole screen
+// before the UI is drawn on top at the screen's own resolution. The window itself has no depth buffer:
+// that is what lets the software rasteriser copy the picture and the UI's rectangles on its fast path.
+// Filling pixels is what a phone's GPU (and the software rasteriser) spends its frame on, and on a
+// small screen of many pixels the eye cannot tell the table drawn at half its width from the full
+// picture (the table's art is made for a screen of about 600 x 1000); text and buttons stay sharp.
 #include <string>
 
 #include "engine/render/GlProgram.h"
@@ -27,7 +28,8 @@ public:
     // than `maxPixels` (or the cap is 0, which means none).
     static float ScaleFor(int width, int height, long maxPixels);
     // Makes the offscreen picture `width` x `height` (kept while the size stays) and draws into it.
-    // False when the driver refuses the framebuffer; the scene is then drawn straight to the screen.
+    // False when the driver refuses the framebuffer; the scene is then drawn straight to the screen,
+    // without depth test.
     bool Bind(int width, int height);
     // Draws the picture over the whole screen (`width` x `height`) in the framebuffer that was bound
     // before Bind: the window's (which is not always number 0, as on iOS).
@@ -36,12 +38,15 @@ public:
     size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 8; }
 
 private:
+    // Makes the picture and its framebuffer; the framebuffer's status.
+    unsigned Allocate(int width, int height);
     void Free();
 
     GlProgram blit_;
     unsigned vao_ = 0, framebuffer_ = 0, color_ = 0, depth_ = 0, screen_ = 0;
     int width_ = 0, height_ = 0;
     bool broken_ = false;
+    bool bgra_ = false;
 };
 
 }  // namespace engine
