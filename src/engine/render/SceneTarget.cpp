@@ -57,7 +57,13 @@ bool SceneTarget::Init(std::string& error) {
 float SceneTarget::ScaleFor(int width, int height, long maxPixels) {
     double pixels = static_cast<double>(width) * static_cast<double>(height);
     if (maxPixels <= 0 || pixels <= static_cast<double>(maxPixels)) return 1.0f;
-    return static_cast<float>(std::sqrt(static_cast<double>(maxPixels) / pixels));
+    double scale = std::sqrt(static_cast<double>(maxPixels) / pixels);
+    // A whole number of screen pixels to a scene pixel, where that keeps most of the pixels the cap
+    // allows: each scene pixel then covers a block of screen pixels, copied without filtering, which is
+    // sharper and about half the work of blending neighbours (1080 x 1920 draws the table at 540 x 960).
+    double whole = 1.0 / std::ceil(1.0 / scale - 1e-9);
+    if (whole * whole >= kWholeRatioShare * scale * scale) return static_cast<float>(whole);
+    return static_cast<float>(scale);
 }
 
 void SceneTarget::Free() {
@@ -73,9 +79,7 @@ unsigned SceneTarget::Allocate(int width, int height) {
     glBindTexture(GL_TEXTURE_2D, color_);
     if (bgra_) glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
     else glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    // Linear: the stretch blends neighbouring pixels instead of doubling every other one.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    filter_ = 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &depth_);
@@ -133,6 +137,15 @@ void SceneTarget::Present(int width, int height) {
     glUniform1i(blit_.Uniform("uScene"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
+    // Nearest where every picture pixel covers a whole block of screen pixels; otherwise linear, which
+    // blends neighbouring pixels instead of doubling some rows and columns and not others.
+    const bool whole = width % width_ == 0 && height % height_ == 0 && width / width_ == height / height_;
+    const GLint filter = whole ? GL_NEAREST : GL_LINEAR;
+    if (filter != filter_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        filter_ = filter;
+    }
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);

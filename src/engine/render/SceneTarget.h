@@ -15,8 +15,10 @@ namespace engine {
 class SceneTarget {
 public:
     // A 540 x 1200 phone's pixels: that phone and the 640 x 960 reference draw the table whole, a
-    // 1080 x 1920 one draws it at 604 x 1073.
+    // 1080 x 1920 one draws it at 540 x 960 (see ScaleFor), a 720 x 1600 one at 540 x 1200.
     static constexpr long kDefaultMaxPixels = 540L * 1200L;
+    // The least share of the cap's pixels a whole-number ratio of screen to scene pixels may keep.
+    static constexpr double kWholeRatioShare = 0.75;
 
     SceneTarget() = default;
     ~SceneTarget();
@@ -25,7 +27,8 @@ public:
 
     bool Init(std::string& error);
     // The share of the screen's width and height the scene is drawn at: 1 when the screen has no more
-    // than `maxPixels` (or the cap is 0, which means none).
+    // than `maxPixels` (or the cap is 0, which means none); 1/n for a whole n where that keeps at least
+    // kWholeRatioShare of `maxPixels`; else what makes `maxPixels`.
     static float ScaleFor(int width, int height, long maxPixels);
     // Makes the offscreen picture `width` x `height` (kept while the size stays) and draws into it.
     // False when the driver refuses the framebuffer; the scene is then drawn straight to the screen,
@@ -45,6 +48,7 @@ private:
     GlProgram blit_;
     unsigned vao_ = 0, framebuffer_ = 0, color_ = 0, depth_ = 0, screen_ = 0;
     int width_ = 0, height_ = 0;
+    int filter_ = 0;  // the picture's filter as last set
     bool broken_ = false;
     bool bgra_ = false;
 };
