@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -28,7 +30,21 @@
 namespace pellark {
 namespace {
 constexpr const char* kTableScene = "Game";
+
+// Starts SDL's video, on the only thread of the process. SDL opens X's input method for typed text
+// then, and the method compiles the locale's whole compose table: half a megabyte of text in a UTF-8
+// locale, a tenth of the time to the main menu. The game reads no typed text, so the method is given
+// an empty table, and the environment is put back at once for whatever is started later.
+bool StartVideo() {
+    const char* set = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
+    ::setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (before) ::setenv("XCOMPOSEFILE", before->c_str(), 1);
+    else ::unsetenv("XCOMPOSEFILE");
+    return started;
 }
+}  // namespace
 
 DesktopLoop::DesktopLoop(const Options& options) : options_(options) {}
 
@@ -40,6 +56,7 @@ DesktopLoop::~DesktopLoop() {
     if (engine::Input::source() == input_.get()) engine::Input::SetSource(nullptr);
     engine::AudioDevice::Install(nullptr);
     window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 engine::Renderer& DesktopLoop::renderer() { return session_->world().GetSystem<engine::Renderer>(); }
@@ -52,6 +69,8 @@ bool DesktopLoop::Start(std::string& error) {
     // Asked here, before the start's second thread runs: the account's home comes from a static buffer.
     if (std::optional<std::filesystem::path> cache = DataFolder::Cache())
         engine::GlProgram::SetCacheFolder(*cache / "programs");
+    // Without a display the window says why below.
+    videoStarted_ = StartVideo();
     // The game starts while the window opens. Opening it (the GL driver is loaded then) takes about as
     // long as the start, and the start needs no window: nothing of it is drawn before the main menu.
     bool booted = false;
