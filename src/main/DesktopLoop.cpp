@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -14,11 +15,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/Window.h"
 #include "main/DataFolder.h"
@@ -43,6 +48,19 @@ bool StartVideo() {
     if (before) ::setenv("XCOMPOSEFILE", before->c_str(), 1);
     else ::unsetenv("XCOMPOSEFILE");
     return started;
+}
+
+// Decodes the pictures the first frame on screen draws. The start's second thread does it while the
+// window still opens, so the first frame only hands them to the GPU.
+void DecodeFirstPictures(engine::World& world) {
+    engine::DrawList2D first;
+    world.GetSystem<engine::UISystem>().DrawTo(first);
+    std::set<std::string> drawn;
+    for (const engine::DrawCommand2D& c : first.commands())
+        if (c.kind == engine::DrawCommand2D::Kind::Quad && !c.texture.empty()) drawn.insert(c.texture);
+    // Only what is loaded already: a missing picture has been reported once, when it was asked for.
+    for (const auto& [path, texture] : engine::Resources::Cached<engine::Texture>())
+        if (drawn.count(path)) texture->pixels();
 }
 }  // namespace
 
@@ -81,7 +99,9 @@ bool DesktopLoop::Start(std::string& error) {
             else engine::Log::Warning("audio", audioError, "; playing without sound");
             session_ = std::make_unique<GameSession>(options_);
             booted = session_->ownsDataFolder() && session_->Boot();
-            if (booted) session_->RunFrame(GameSession::kFrameTime, kMaxFrameTime);
+            if (!booted) return;
+            session_->RunFrame(GameSession::kFrameTime, kMaxFrameTime);
+            DecodeFirstPictures(session_->world());
         },
         [this, &ws, &error] { window_ = engine::Window::Create(ws, error); });
     if (!window_) return false;
