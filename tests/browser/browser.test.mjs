@@ -160,7 +160,11 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
       canvas: getComputedStyle(document.getElementById('canvas')).visibility,
       loading: !document.getElementById('pellark-loading').hidden,
     });
-    window.addEventListener('pellark-frame', () => { window.__atFirstFrame = look(); }, { once: true });
+    window.addEventListener('pellark-frame', () => {
+      window.__atFirstFrame = look();
+      const c = document.getElementById('canvas');
+      window.__firstFrameSize = [c.width, c.height];
+    }, { once: true });
     window.addEventListener('pellark-interactive', () => {
       window.__atMenu = look();
       window.__zoomBeforeMenu = performance.getEntriesByType('resource').some((e) => /pellark-zoom\./.test(e.name));
@@ -181,6 +185,8 @@ test('the page draws the main menu at the phone size, with no WebGL or console t
   // The drawing buffer follows the device pixels, capped, in the page's own shape.
   assert.ok(c.width > PHONE.width && c.width <= PHONE.width * PHONE.deviceScaleFactor, `canvas ${c.width}×${c.height}`);
   assert.ok(Math.abs(c.width / c.height - PHONE.width / PHONE.height) < 0.01, `canvas ${c.width}×${c.height}`);
+  // The game's first frame is already drawn at that size, not at a desktop window's and then resized.
+  assert.deepEqual(await page.evaluate(() => window.__firstFrameSize), [c.width, c.height], 'the first frame\'s canvas');
   // The menu's navy fills most of it, its orange Play button is there, and it is not a black screen.
   assert.ok(c.navy > 0.5, `navy ${c.navy.toFixed(2)} of the canvas`);
   assert.ok(c.orange > 0.01, `orange ${c.orange.toFixed(3)} of the canvas`);
