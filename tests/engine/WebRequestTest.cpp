@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "LoopbackServer.h"
@@ -174,6 +175,33 @@ TEST_F(WebRequestTest, HttpsCertificatesAreChecked) {
     auto r = Fetch(url + "/doc");
     ASSERT_TRUE(r->isDone());
     EXPECT_EQ(r->result(), Result::ConnectionError);
+}
+
+bool LibcurlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libcurl") != std::string::npos) return true;
+    return false;
+}
+
+// libcurl is held only while transfers run and a moment after: then it is unloaded, and the next
+// request loads it again and is answered as the first was.
+TEST_F(WebRequestTest, LibcurlIsLetGoWhenIdleAndLoadedAgainForTheNextRequest) {
+    engine::WebSettings s = WebRequest::settings();
+    s.idleUnloadMs = 20;
+    WebRequest::Configure(s);
+    for (const char* body : {"first", "second"}) {
+        SCOPED_TRACE(body);
+        server_.Serve("/doc", body);
+        auto r = Fetch(server_.url() + "/doc");
+        ASSERT_EQ(r->result(), Result::Success);
+        EXPECT_EQ(r->text(), body);
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (LibcurlMapped() && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_FALSE(LibcurlMapped());
+    }
 }
 
 }  // namespace
