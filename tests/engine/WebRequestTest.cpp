@@ -177,6 +177,13 @@ TEST_F(WebRequestTest, HttpsCertificatesAreChecked) {
     EXPECT_EQ(r->result(), Result::ConnectionError);
 }
 
+// The sanitizer build keeps every library loaded until exit (scripts/sanitize/keep-libraries.c).
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kLibrariesStayLoaded = true;
+#else
+constexpr bool kLibrariesStayLoaded = false;
+#endif
+
 bool LibcurlMapped() {
     std::ifstream maps("/proc/self/maps");
     std::string line;
@@ -197,6 +204,7 @@ TEST_F(WebRequestTest, LibcurlIsLetGoWhenIdleAndLoadedAgainForTheNextRequest) {
         auto r = Fetch(server_.url() + "/doc");
         ASSERT_EQ(r->result(), Result::Success);
         EXPECT_EQ(r->text(), body);
+        if (kLibrariesStayLoaded) continue;
         auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (LibcurlMapped() && std::chrono::steady_clock::now() < give_up)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
