@@ -195,6 +195,9 @@ bool LibcurlMapped() {
 // libcurl is held only while transfers run and a moment after: then it is unloaded, and the next
 // request loads it again and is answered as the first was.
 TEST_F(WebRequestTest, LibcurlIsLetGoWhenIdleAndLoadedAgainForTheNextRequest) {
+    // Each test runs in a process of its own under ctest; run together, an earlier cut-off transfer
+    // has kept the library for good.
+    if (LibcurlMapped()) GTEST_SKIP() << "libcurl was kept loaded by an earlier test in this process";
     engine::WebSettings s = WebRequest::settings();
     s.idleUnloadMs = 20;
     WebRequest::Configure(s);
@@ -210,6 +213,31 @@ TEST_F(WebRequestTest, LibcurlIsLetGoWhenIdleAndLoadedAgainForTheNextRequest) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_FALSE(LibcurlMapped());
     }
+}
+
+// A transfer cut off before its end may leave curl's name lookup running inside the library: from
+// then on libcurl stays loaded, and requests go on as before.
+TEST_F(WebRequestTest, ACancelledTransferKeepsLibcurlLoaded) {
+    engine::WebSettings s = WebRequest::settings();
+    s.idleUnloadMs = 20;
+    WebRequest::Configure(s);
+    SilentServer silent;
+    auto& web = world_.GetSystem<engine::WebRequests>();
+    {
+        auto dropped = WebRequest::Get(silent.url() + "/a");
+        world_.Step(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    world_.Step(1.0f / 60);
+    EXPECT_EQ(web.inFlight(), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(LibcurlMapped());
+    server_.Serve("/doc", "after");
+    auto r = Fetch(server_.url() + "/doc");
+    ASSERT_EQ(r->result(), Result::Success);
+    EXPECT_EQ(r->text(), "after");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(LibcurlMapped());
 }
 
 }  // namespace

@@ -33,12 +33,17 @@ struct WebRequests::Curl {
     // The loaded library, or null with the reason in `why`.
     static const Curl* Acquire(std::string& why);
     static void Release();
+    // Keeps the library loaded until the process ends. A transfer cut off before its end (cancelled,
+    // timed out, left running when its world went) may leave curl's name-lookup thread running
+    // inside libcurl, detached; unloading the library would take the code from under it.
+    static void Pin();
 };
 
 namespace {
 
 std::mutex curlMutex;
 int curlUsers = 0;
+bool curlPinned = false;
 void* curlHandle = nullptr;
 WebRequests::Curl curlFunctions{};
 
@@ -53,7 +58,7 @@ bool Resolve(F& into, const char* name, std::string& why) {
 
 const WebRequests::Curl* WebRequests::Curl::Acquire(std::string& why) {
     std::lock_guard<std::mutex> lock(curlMutex);
-    if (curlUsers > 0) {
+    if (curlHandle) {
         ++curlUsers;
         return &curlFunctions;
     }
@@ -86,9 +91,14 @@ const WebRequests::Curl* WebRequests::Curl::Acquire(std::string& why) {
     return &curlFunctions;
 }
 
+void WebRequests::Curl::Pin() {
+    std::lock_guard<std::mutex> lock(curlMutex);
+    curlPinned = true;
+}
+
 void WebRequests::Curl::Release() {
     std::lock_guard<std::mutex> lock(curlMutex);
-    if (--curlUsers > 0) return;
+    if (--curlUsers > 0 || curlPinned) return;
     curlFunctions.global_cleanup();
     dlclose(curlHandle);
     curlHandle = nullptr;
@@ -295,6 +305,7 @@ void WebRequests::Run() {
                 if (it == running.end()) continue;
                 curl->multi_remove_handle(multi, (*it)->easy);
                 running.erase(it);
+                Curl::Pin();
             }
             cancelled_.clear();
         }
@@ -308,6 +319,7 @@ void WebRequests::Run() {
             auto it = std::find_if(running.begin(), running.end(), [&](const auto& r) { return r->easy == easy; });
             if (it == running.end()) continue;
             curl->multi_remove_handle(multi, easy);
+            if (rc == CURLE_OPERATION_TIMEDOUT) Curl::Pin();
             Conclude(**it, rc);
             // The main thread gets the transfer without its handle: libcurl may be gone when it drops it.
             curl->easy_cleanup(easy);
@@ -340,6 +352,7 @@ void WebRequests::Run() {
     }
     if (curl) {
         for (auto& t : running) curl->multi_remove_handle(multi, t->easy);
+        if (!running.empty()) Curl::Pin();
         running.clear();
         {
             std::lock_guard<std::mutex> lock(mutex_);

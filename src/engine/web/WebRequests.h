@@ -18,7 +18,8 @@ namespace engine {
 // poll; the rest are cancelled when the world goes.
 // libcurl is loaded when a transfer is to run and let go once none has run for a while
 // (WebSettings::idleUnloadMs): with what it brings (TLS, LDAP, RTMP, Kerberos, SSH) it is some 4 MB of
-// pages that a game at the table, which asks for something only now and then, need not hold.
+// pages that a game at the table, which asks for something only now and then, need not hold. Once a
+// transfer has been cut off before its end, libcurl stays loaded (see Curl::Pin).
 class WebRequests : public System {
 public:
     WebRequests();
