@@ -104,8 +104,9 @@ void PicturesTable() {
     for (const auto& [path, tex] : engine::Resources::Cached<engine::Texture>())
         // The cache and this loop's copy hold it; anything beyond holds it for a reason.
         pictures.push_back({path, tex->width(), tex->height(),
-                            static_cast<double>(tex->width()) * tex->height() * 4, tex.use_count() - 2,
-                            tex->gpuHandle != 0});
+                            tex->gpuHandle ? static_cast<double>(tex->gpuBytes)
+                                           : static_cast<double>(tex->width()) * tex->height() * 4,
+                            tex.use_count() - 2, tex->gpuHandle != 0});
     std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.bytes > b.bytes; });
     std::map<std::string, std::pair<int, double>> byKind;
     double unheld = 0;
@@ -116,10 +117,10 @@ void PicturesTable() {
         k.second += p.bytes;
         if (p.holders == 0) unheld += p.bytes;
     }
-    std::printf("Pictures on the GPU by kind (RGBA8, base level):\n");
+    std::printf("Pictures on the GPU by kind (as kept there: grey 1, opaque 2, see-through 4 bytes a texel):\n");
     for (const auto& [kind, k] : byKind) Row(kind, k.second, std::to_string(k.first) + " pictures");
     Row("of these kept by the cache alone", unheld, "drawn by path (sprites, the HUD): the cache is their holder");
-    std::printf("Every picture loaded, largest first (holders besides the cache; \"-\" not on the GPU):\n");
+    std::printf("Every picture loaded, largest first (holders besides the cache; \"-\" not on the GPU, RGBA size):\n");
     for (const auto& p : pictures)
         Row(p.path + " " + std::to_string(p.width) + "x" + std::to_string(p.height), p.bytes,
             (p.onGpu ? "" : "- ") + std::to_string(p.holders));
@@ -328,7 +329,7 @@ int main(int argc, char** argv) {
         PicturesTable();
         SeenTable(SeenSizes());
         std::printf("Other GPU copies, sounds and the heap:\n");
-        Row("pictures on the GPU", static_cast<double>(gpu.textures), "RGBA8");
+        Row("pictures on the GPU", static_cast<double>(gpu.textures), "grey 1, opaque 2, see-through 4 bytes a texel");
         Row("texts on the GPU", static_cast<double>(gpu.texts), "one byte a pixel");
         Row("meshes on the GPU", static_cast<double>(gpu.meshes));
         Row("the scene's offscreen picture", static_cast<double>(gpu.sceneTarget), "colour and depth");

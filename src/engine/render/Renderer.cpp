@@ -67,10 +67,12 @@ void Renderer::EndFrame() {
             mark = now;
         };
         lap(nullptr);
-        if (scale >= 1 || !gpu_->sceneTarget.Bind(sw, sh)) sw = w, sh = h;
+        // Without a camera the scene is a black clear, which the screen can take without a picture.
+        bool offscreen = gpu_->scene.FindCameras() && gpu_->sceneTarget.Bind(sw, sh);
+        if (!offscreen) sw = w, sh = h;
         gpu_->scene.Draw(gpu_->resources, sw, sh, stats_);
         lap(&stats_.sceneMs);
-        if (sw != w || sh != h) {
+        if (offscreen) {
             gpu_->sceneTarget.Present(w, h);
             lap(&stats_.stretchMs);
         }

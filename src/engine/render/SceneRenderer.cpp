@@ -23,7 +23,10 @@ namespace {
 
 // Lit surfaces are lit per vertex: one directional light and ambient. On the flat faces that make up
 // the table the diffuse light is the same at every pixel anyway, and the balls have vertices enough
-// for a round highlight; the software rasteriser spends its time on pixels, not vertices.
+// for a round highlight; the software rasteriser spends its time on pixels, not vertices. For the same
+// reason everything that is straight along a triangle is worked out here and interpolated: the
+// texture coordinates with their tiling and the flip (texture rows are stored from the top while uv v
+// grows upwards), and the highlight as one number that scales the light's colour.
 // uMode: 0 lit, 1 unlit, 2 additive.
 const char* kMeshVs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -34,18 +37,20 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform int uMode;
 uniform float uSpecular;
+uniform vec4 uTiling;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 out vec2 vUv;
-out vec3 vLight;
-out vec3 vHighlight;
+out vec2 vLightMapUv;
+out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vUv = aUv;
-    vLight = vec3(1.0);
-    vHighlight = vec3(0.0);
+    vec2 st = aUv * uTiling.xy + uTiling.zw;
+    vUv = vec2(st.x, 1.0 - st.y);
+    vLightMapUv = vec2(aUv.x, 1.0 - aUv.y);
+    vLight = vec4(1.0, 1.0, 1.0, 0.0);
     if (uMode == 0) {
         vec3 v = normalize(uCameraPos - world.xyz);
         vec3 n = normalize(uNormalMatrix * aNormal);
@@ -54,37 +59,36 @@ void main() {
         vec3 h = normalize(uLightDir + v);
         // Schlick's stand-in for pow(x, 40): the same highlight for a fraction of the work.
         float x = max(dot(n, h), 0.0);
-        vLight = uAmbient + uLightColor * diffuse;
-        vHighlight = uLightColor * (x / (40.0 - 39.0 * x) * uSpecular);
+        vLight = vec4(uAmbient + uLightColor * diffuse, x / (40.0 - 39.0 * x) * uSpecular);
     }
     gl_Position = uViewProj * world;
 }
 )";
 
-// Texture rows are stored from the top while uv v grows upwards, hence the flip. No discard: it would
-// cost the software rasteriser its early depth test, and see-through surfaces are blended in their
-// own pass anyway. Each material gets the variant with only the textures it has: a sampler behind a
-// uniform switch is still read at every pixel, and reading textures is most of what the scene costs.
+// No discard: it would cost the software rasteriser its early depth test, and see-through surfaces
+// are blended in their own pass anyway. Each material gets the variant with only the textures it has:
+// a sampler behind a uniform switch is still read at every pixel, and reading textures is most of what
+// the scene costs. highp throughout: the software rasteriser works in 32-bit floats, and lower
+// precision only adds conversions at every pixel.
 const char* kMeshFs = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
-in vec3 vLight;
-in vec3 vHighlight;
-uniform sampler2D uMainTex;
-uniform sampler2D uLightMap;
+in vec2 vLightMapUv;
+in vec4 vLight;
+uniform highp sampler2D uMainTex;
+uniform highp sampler2D uLightMap;
 uniform vec4 uColor;
-uniform vec4 uTiling;
+uniform vec3 uLightColor;
 out vec4 fragColor;
 void main() {
     vec4 c = uColor;
 #ifdef MAIN_TEXTURE
-    vec2 st = vUv * uTiling.xy + uTiling.zw;
-    c *= texture(uMainTex, vec2(st.x, 1.0 - st.y));
+    c *= texture(uMainTex, vUv);
 #endif
 #ifdef LIGHT_MAP
-    c.rgb *= texture(uLightMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
+    c.rgb *= texture(uLightMap, vLightMapUv).rgb;
 #endif
-    fragColor = vec4(c.rgb * vLight + vHighlight, c.a);
+    fragColor = vec4(c.rgb * vLight.rgb + uLightColor * vLight.a, c.a);
 }
 )";
 // The variants by index: plain colour, main texture, main texture and light map.
@@ -118,6 +122,12 @@ void NormalMatrix(const Mat4& m, float out[9]) {
     float cof[9] = {A, B, C, -(b * i - c * h), a * i - c * g, -(a * h - b * g), b * f - c * e, -(a * f - c * d),
                     a * e - b * d};
     for (int k = 0; k < 9; ++k) out[k] = cof[k] * s;
+}
+
+// Blended colours over what is there; the picture's alpha stays 1, so the copy to the screen can take
+// it as it is (a window with alpha would show through otherwise).
+void BlendOver(bool additive) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 bool Transparent(const Material& m, GpuResources& gpu) {
@@ -219,14 +229,19 @@ void SceneRenderer::Gather() {
     }
 }
 
-void SceneRenderer::Draw(GpuResources& gpu, int width, int height, FrameStats& stats) {
-    Gather();
-    std::vector<Camera*> cameras;
+bool SceneRenderer::FindCameras() {
+    cameras_.clear();
     GameObject::ForEachLiveObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (Camera* c : o.GetComponents<Camera>())
-            if (c->enabled()) cameras.push_back(c);
+            if (c->enabled()) cameras_.push_back(c);
     });
+    return !cameras_.empty();
+}
+
+void SceneRenderer::Draw(GpuResources& gpu, int width, int height, FrameStats& stats) {
+    Gather();
+    const std::vector<Camera*>& cameras = cameras_;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -268,7 +283,7 @@ void SceneRenderer::FlushQuads(unsigned texture, bool additive, FrameStats& stat
     glUniform1i(quad_.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    BlendOver(additive);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(QuadVertex)), quads_.data(),
@@ -380,7 +395,7 @@ void SceneRenderer::DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, Fram
         if (l.kind == 0) {
             const MeshItem& item = meshes_[l.index];
             bool additive = item.renderer->material->shader == "additive";
-            glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            BlendOver(additive);
             // Sprites and effects in between switch programs; the mesh programs keep their uniforms.
             current = nullptr;
             glEnable(GL_CULL_FACE);

@@ -32,6 +32,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(std::string& error);
+    // Finds this frame's active cameras, before Draw; false when there is none, and the scene is
+    // nothing but black.
+    bool FindCameras();
     // Draws into the bound framebuffer of `width` x `height`: the screen, or a smaller picture of it
     // (each camera keeps its share of the screen).
     void Draw(GpuResources& gpu, int width, int height, FrameStats& stats);
@@ -54,6 +57,7 @@ private:
     GlProgram& UseMaterial(const Material& m, GpuResources& gpu);
     void FlushQuads(unsigned texture, bool additive, FrameStats& stats);
 
+    std::vector<Camera*> cameras_;
     std::vector<MeshItem> meshes_;
     std::vector<const SpriteRenderer*> sprites_;
     std::vector<const EffectRenderer*> effects_;

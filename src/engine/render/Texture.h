@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     static std::shared_ptr<Texture> LoadOrStandIn(std::string_view path);
 
     unsigned gpuHandle = 0;
+    // What the GPU copy takes while there is one: a grey or an opaque picture is kept in fewer bytes
+    // a texel than its RGBA pixels.
+    size_t gpuBytes = 0;
 
 private:
     int width_, height_;
