@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "LoopbackServer.h"
@@ -174,6 +175,69 @@ TEST_F(WebRequestTest, HttpsCertificatesAreChecked) {
     auto r = Fetch(url + "/doc");
     ASSERT_TRUE(r->isDone());
     EXPECT_EQ(r->result(), Result::ConnectionError);
+}
+
+// The sanitizer build keeps every library loaded until exit (scripts/sanitize/keep-libraries.c).
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kLibrariesStayLoaded = true;
+#else
+constexpr bool kLibrariesStayLoaded = false;
+#endif
+
+bool LibcurlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libcurl") != std::string::npos) return true;
+    return false;
+}
+
+// libcurl is held only while transfers run and a moment after: then it is unloaded, and the next
+// request loads it again and is answered as the first was.
+TEST_F(WebRequestTest, LibcurlIsLetGoWhenIdleAndLoadedAgainForTheNextRequest) {
+    // Each test runs in a process of its own under ctest; run together, an earlier cut-off transfer
+    // has kept the library for good.
+    if (LibcurlMapped()) GTEST_SKIP() << "libcurl was kept loaded by an earlier test in this process";
+    engine::WebSettings s = WebRequest::settings();
+    s.idleUnloadMs = 20;
+    WebRequest::Configure(s);
+    for (const char* body : {"first", "second"}) {
+        SCOPED_TRACE(body);
+        server_.Serve("/doc", body);
+        auto r = Fetch(server_.url() + "/doc");
+        ASSERT_EQ(r->result(), Result::Success);
+        EXPECT_EQ(r->text(), body);
+        if (kLibrariesStayLoaded) continue;
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (LibcurlMapped() && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_FALSE(LibcurlMapped());
+    }
+}
+
+// A transfer cut off before its end may leave curl's name lookup running inside the library: from
+// then on libcurl stays loaded, and requests go on as before.
+TEST_F(WebRequestTest, ACancelledTransferKeepsLibcurlLoaded) {
+    engine::WebSettings s = WebRequest::settings();
+    s.idleUnloadMs = 20;
+    WebRequest::Configure(s);
+    SilentServer silent;
+    auto& web = world_.GetSystem<engine::WebRequests>();
+    {
+        auto dropped = WebRequest::Get(silent.url() + "/a");
+        world_.Step(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    world_.Step(1.0f / 60);
+    EXPECT_EQ(web.inFlight(), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(LibcurlMapped());
+    server_.Serve("/doc", "after");
+    auto r = Fetch(server_.url() + "/doc");
+    ASSERT_EQ(r->result(), Result::Success);
+    EXPECT_EQ(r->text(), "after");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(LibcurlMapped());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct WebSettings {
     long maxRedirects = 3;
     // Certificates of HTTPS servers are checked against this bundle.
     std::string caBundle = "/etc/ssl/certs/ca-certificates.crt";
+    // How long libcurl stays loaded after the last transfer ended, for the next one of the same burst.
+    long idleUnloadMs = 250;
 };
 
 class WebRequest : public AsyncOperation {

@@ -16,6 +16,10 @@ namespace engine {
 // at its start, the main loop polls for the ones that ended and finishes their requests, which is
 // where waiting routines resume. Transfers whose request nobody holds any more are cancelled at that
 // poll; the rest are cancelled when the world goes.
+// libcurl is loaded when a transfer is to run and let go once none has run for a while
+// (WebSettings::idleUnloadMs): with what it brings (TLS, LDAP, RTMP, Kerberos, SSH) it is some 4 MB of
+// pages that a game at the table, which asks for something only now and then, need not hold. Once a
+// transfer has been cut off before its end, libcurl stays loaded (see Curl::Pin).
 class WebRequests : public System {
 public:
     WebRequests();
@@ -29,6 +33,7 @@ public:
     void BeginFrame() override { if (!waiting_.empty()) Poll(); }
 
     struct Transfer;
+    struct Curl;
 
 private:
     struct Waiting {
@@ -36,6 +41,7 @@ private:
         std::weak_ptr<WebRequest> request;
     };
     void Run();
+    void Wake();
 
     // Main thread only.
     std::vector<Waiting> waiting_;
@@ -46,8 +52,11 @@ private:
     std::vector<Transfer*> cancelled_;
     std::vector<std::unique_ptr<Transfer>> ended_;
     bool stopping_ = false;
-
+    // While libcurl is loaded: the library and the web thread's multi handle, through which the main
+    // thread wakes the web thread; otherwise the web thread waits on `wake_`.
+    const Curl* curl_ = nullptr;
     void* multi_ = nullptr;
+    std::condition_variable wake_;
     std::thread thread_;
 };
 
