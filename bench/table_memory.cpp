@@ -6,8 +6,9 @@
 //    covers (above 1 the picture is enlarged, below 1 a smaller one would show the same), for the 3D
 //    scene from the main camera's view of each triangle, for the UI from each image's rectangle;
 //  - the other GPU copies (texts, meshes, the scene's offscreen picture) and the sounds;
-//  - the process's resident pages by kind beside those of bench_bare_window run afterwards at the
-//    same size, clearing only and drawing one triangle, so each row's difference is the game's own.
+//  - the process's resident pages by kind, read from files and anonymous, beside those of
+//    bench_bare_window run afterwards at the same size, clearing only and drawing one triangle, so
+//    each row's difference is the game's own.
 // Run bench_memory_budget for the peak against the bare window over several rounds.
 // "menu" as the third argument stays at the main menu instead of the table.
 //   xvfb-run -a -s "-screen 0 1500x3300x24" bench_table_memory [FRAMES=600] [WxH=640x960] [menu]
@@ -75,7 +76,7 @@ std::string PictureKind(const std::string& path) {
 
 // bench_bare_window beside this program at the same size; its resident pages by kind, empty when
 // it could not run.
-std::map<std::string, double> BareWindow(const std::string& size, long frames, bool draw) {
+PagesByKind BareWindow(const std::string& size, long frames, bool draw) {
     const auto here = std::filesystem::canonical("/proc/self/exe").parent_path();
     const std::string program = (here / "bench_bare_window").string();
     const std::string map = (std::filesystem::temp_directory_path() /
@@ -103,8 +104,9 @@ void PicturesTable() {
     for (const auto& [path, tex] : engine::Resources::Cached<engine::Texture>())
         // The cache and this loop's copy hold it; anything beyond holds it for a reason.
         pictures.push_back({path, tex->width(), tex->height(),
-                            static_cast<double>(tex->width()) * tex->height() * 4, tex.use_count() - 2,
-                            tex->gpuHandle != 0});
+                            tex->gpuHandle ? static_cast<double>(tex->gpuBytes)
+                                           : static_cast<double>(tex->width()) * tex->height() * 4,
+                            tex.use_count() - 2, tex->gpuHandle != 0});
     std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.bytes > b.bytes; });
     std::map<std::string, std::pair<int, double>> byKind;
     double unheld = 0;
@@ -115,10 +117,10 @@ void PicturesTable() {
         k.second += p.bytes;
         if (p.holders == 0) unheld += p.bytes;
     }
-    std::printf("Pictures on the GPU by kind (RGBA8, base level):\n");
+    std::printf("Pictures on the GPU by kind (as kept there: grey 1, opaque 2, see-through 4 bytes a texel):\n");
     for (const auto& [kind, k] : byKind) Row(kind, k.second, std::to_string(k.first) + " pictures");
     Row("of these kept by the cache alone", unheld, "drawn by path (sprites, the HUD): the cache is their holder");
-    std::printf("Every picture loaded, largest first (holders besides the cache; \"-\" not on the GPU):\n");
+    std::printf("Every picture loaded, largest first (holders besides the cache; \"-\" not on the GPU, RGBA size):\n");
     for (const auto& p : pictures)
         Row(p.path + " " + std::to_string(p.width) + "x" + std::to_string(p.height), p.bytes,
             (p.onGpu ? "" : "- ") + std::to_string(p.holders));
@@ -247,39 +249,43 @@ void SeenTable(const Seen& seen) {
     }
 }
 
-void ResidentTable(const std::map<std::string, double>& game, const std::map<std::string, double>& clear,
-                   const std::map<std::string, double>& drawing) {
-    auto at = [](const std::map<std::string, double>& m, const std::string& k) {
+void ResidentTable(const PagesByKind& game, const PagesByKind& clear, const PagesByKind& drawing) {
+    auto at = [](const PagesByKind& m, const std::string& k) {
         auto it = m.find(k);
-        return it == m.end() ? 0.0 : it->second;
+        return it == m.end() ? Pages{} : it->second;
     };
-    std::printf("Resident pages by kind, MB: game, bare window clearing, bare window drawing one triangle; "
-                "game less clearing:\n");
+    std::printf("Resident pages by kind, MB: the game's read from files and anonymous, the bare window's clearing\n"
+                "the same, the bare window drawing one triangle; the game's less the bare window clearing:\n");
+    auto line = [&](const std::string& kind, const Pages& g, const Pages& c, const Pages& d) {
+        std::printf("  %-44s %7.2f %7.2f  %7.2f %7.2f  %7.2f  %+7.2f\n", kind.c_str(), g.file() / kMB, g.anonymous / kMB,
+                    c.file() / kMB, c.anonymous / kMB, d.resident / kMB, (g.resident - c.resident) / kMB);
+    };
     std::vector<std::pair<double, std::string>> rows;
-    double small = 0, smallClear = 0, smallDrawing = 0;
-    for (const auto& [kind, bytes] : game) {
+    Pages small, smallClear, smallDrawing;
+    for (const auto& [kind, pages] : game) {
         if (kind == "peak") continue;
-        if (bytes - at(clear, kind) > 0.25 * kMB || kind.find(' ') != std::string::npos)
-            rows.emplace_back(bytes - at(clear, kind), kind);
-        else {
-            small += bytes;
+        if (pages.resident - at(clear, kind).resident > 0.25 * kMB || kind.find(' ') != std::string::npos) {
+            rows.emplace_back(pages.resident - at(clear, kind).resident, kind);
+        } else {
+            small += pages;
             smallClear += at(clear, kind);
             smallDrawing += at(drawing, kind);
         }
     }
-    for (const auto& [kind, bytes] : clear)
+    for (const auto& [kind, pages] : clear)
         if (kind != "peak" && !game.count(kind)) {
-            smallClear += bytes;
+            smallClear += pages;
             smallDrawing += at(drawing, kind);
         }
     std::sort(rows.rbegin(), rows.rend());
-    for (const auto& [difference, kind] : rows)
-        std::printf("  %-44s %7.2f %7.2f %7.2f  %+7.2f\n", kind.c_str(), at(game, kind) / kMB, at(clear, kind) / kMB,
-                    at(drawing, kind) / kMB, difference / kMB);
-    std::printf("  %-44s %7.2f %7.2f %7.2f  %+7.2f\n", "other libraries, under 0.25 MB more each", small / kMB,
-                smallClear / kMB, smallDrawing / kMB, (small - smallClear) / kMB);
-    std::printf("  %-44s %7.2f %7.2f %7.2f  %+7.2f\n", "peak resident", at(game, "peak") / kMB,
-                at(clear, "peak") / kMB, at(drawing, "peak") / kMB, (at(game, "peak") - at(clear, "peak")) / kMB);
+    for (const auto& [difference, kind] : rows) line(kind, at(game, kind), at(clear, kind), at(drawing, kind));
+    line("other libraries, under 0.25 MB more each", small, smallClear, smallDrawing);
+    PagesByKind gameOnly = game, clearOnly = clear, drawingOnly = drawing;
+    for (PagesByKind* m : {&gameOnly, &clearOnly, &drawingOnly}) m->erase("peak");
+    line("all pages now", Total(gameOnly), Total(clearOnly), Total(drawingOnly));
+    std::printf("  %-44s %15.2f  %15.2f  %7.2f  %+7.2f\n", "peak resident", at(game, "peak").resident / kMB,
+                at(clear, "peak").resident / kMB, at(drawing, "peak").resident / kMB,
+                (at(game, "peak").resident - at(clear, "peak").resident) / kMB);
 }
 
 }  // namespace
@@ -293,7 +299,7 @@ int main(int argc, char** argv) {
     std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
     auto dir = std::filesystem::temp_directory_path() / ("pellark-table-memory-" + std::to_string(getpid()));
     options.dataDir = dir.string();
-    std::map<std::string, double> game;
+    PagesByKind game;
     {
         DesktopLoop loop(options);
         std::string error;
@@ -309,7 +315,7 @@ int main(int argc, char** argv) {
             loop.Present();
         }
         game = ResidentByKind();
-        game["peak"] = PeakResidentBytes();
+        game["peak"] = {PeakResidentBytes(), 0};
         const engine::Renderer::GpuMemory gpu = loop.renderer().gpuMemory();
         double sounds = 0, soundsHeld = 0;
         size_t soundCount = 0;
@@ -323,7 +329,7 @@ int main(int argc, char** argv) {
         PicturesTable();
         SeenTable(SeenSizes());
         std::printf("Other GPU copies, sounds and the heap:\n");
-        Row("pictures on the GPU", static_cast<double>(gpu.textures), "RGBA8");
+        Row("pictures on the GPU", static_cast<double>(gpu.textures), "grey 1, opaque 2, see-through 4 bytes a texel");
         Row("texts on the GPU", static_cast<double>(gpu.texts), "one byte a pixel");
         Row("meshes on the GPU", static_cast<double>(gpu.meshes));
         Row("the scene's offscreen picture", static_cast<double>(gpu.sceneTarget), "colour and depth");

@@ -67,7 +67,8 @@ add_compile_options(-sUSE_SDL=0 ${PELLARK_WEB_EXCEPTIONS}
   # The coroutine header maps the experimental names, which this compiler still warns about.
   -Wno-deprecated-experimental-coroutine)
 add_link_options(-sUSE_SDL=0 ${PELLARK_WEB_EXCEPTIONS})
-set(PELLARK_ENGINE_SYSTEM_LIBS "")
+# The page decodes its pictures with SDL2_image's own small decoder (engine/render/browser/PngCodec.cpp).
+set(PELLARK_ENGINE_SYSTEM_LIBS PkgConfig::SDL2_IMAGE)
 
 # The generated art and sound: the generator is a program for this machine, built here on its own
 # with the machine's compiler and libraries, unless a folder of them is given.

@@ -42,4 +42,12 @@ std::optional<std::filesystem::path> DataFolder::Default(std::string& why, const
     return std::filesystem::path(*home) / ".local" / "share" / NAME;
 }
 
+std::optional<std::filesystem::path> DataFolder::Cache(const Lookup& env, const std::optional<std::string>& account) {
+    if (std::optional<std::string> xdg = env("XDG_CACHE_HOME"); Absolute(xdg)) return std::filesystem::path(*xdg) / NAME;
+    std::optional<std::string> home = env("HOME");
+    if (!Absolute(home)) home = account;
+    if (!Absolute(home)) return std::nullopt;
+    return std::filesystem::path(*home) / ".cache" / NAME;
+}
+
 }  // namespace pellark

@@ -22,6 +22,12 @@ public:
     static std::optional<std::filesystem::path> Default(std::string& why, const Lookup& env = Environment,
                                                         const std::optional<std::string>& account = AccountHome());
 
+    // Where the game keeps what it can make again (the drawing programs the driver compiled), by the
+    // same rules: $XDG_CACHE_HOME/pellark, else $HOME/.cache/pellark. None when no folder is found,
+    // which only means nothing is kept.
+    static std::optional<std::filesystem::path> Cache(const Lookup& env = Environment,
+                                                      const std::optional<std::string>& account = AccountHome());
+
     static std::optional<std::string> Environment(const char* name);
     static std::optional<std::string> AccountHome();
 };

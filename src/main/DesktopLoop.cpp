@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <set>
 
 #include "app/GameStateManager.h"
 #include "app/LoadManager.h"
@@ -12,12 +15,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/Window.h"
+#include "main/DataFolder.h"
 #include "main/UiDemo.h"
 #include "platform/InGameWindow.h"
 #include "platform/InParallel.h"
@@ -26,7 +35,34 @@
 namespace pellark {
 namespace {
 constexpr const char* kTableScene = "Game";
+
+// Starts SDL's video, on the only thread of the process. SDL opens X's input method for typed text
+// then, and the method compiles the locale's whole compose table: half a megabyte of text in a UTF-8
+// locale, a tenth of the time to the main menu. The game reads no typed text, so the method is given
+// an empty table, and the environment is put back at once for whatever is started later.
+bool StartVideo() {
+    const char* set = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
+    ::setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (before) ::setenv("XCOMPOSEFILE", before->c_str(), 1);
+    else ::unsetenv("XCOMPOSEFILE");
+    return started;
 }
+
+// Decodes the pictures the first frame on screen draws. The start's second thread does it while the
+// window still opens, so the first frame only hands them to the GPU.
+void DecodeFirstPictures(engine::World& world) {
+    engine::DrawList2D first;
+    world.GetSystem<engine::UISystem>().DrawTo(first);
+    std::set<std::string> drawn;
+    for (const engine::DrawCommand2D& c : first.commands())
+        if (c.kind == engine::DrawCommand2D::Kind::Quad && !c.texture.empty()) drawn.insert(c.texture);
+    // Only what is loaded already: a missing picture has been reported once, when it was asked for.
+    for (const auto& [path, texture] : engine::Resources::Cached<engine::Texture>())
+        if (drawn.count(path)) texture->pixels();
+}
+}  // namespace
 
 DesktopLoop::DesktopLoop(const Options& options) : options_(options) {}
 
@@ -38,6 +74,7 @@ DesktopLoop::~DesktopLoop() {
     if (engine::Input::source() == input_.get()) engine::Input::SetSource(nullptr);
     engine::AudioDevice::Install(nullptr);
     window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 engine::Renderer& DesktopLoop::renderer() { return session_->world().GetSystem<engine::Renderer>(); }
@@ -47,6 +84,11 @@ bool DesktopLoop::Start(std::string& error) {
     ws.width = options_.width;
     ws.height = options_.height;
     HostPage::Prepare(ws);
+    // Asked here, before the start's second thread runs: the account's home comes from a static buffer.
+    if (std::optional<std::filesystem::path> cache = DataFolder::Cache())
+        engine::GlProgram::SetCacheFolder(*cache / "programs");
+    // Without a display the window says why below.
+    videoStarted_ = StartVideo();
     // The game starts while the window opens. Opening it (the GL driver is loaded then) takes about as
     // long as the start, and the start needs no window: nothing of it is drawn before the main menu.
     bool booted = false;
@@ -57,7 +99,9 @@ bool DesktopLoop::Start(std::string& error) {
             else engine::Log::Warning("audio", audioError, "; playing without sound");
             session_ = std::make_unique<GameSession>(options_);
             booted = session_->ownsDataFolder() && session_->Boot();
-            if (booted) session_->RunFrame(GameSession::kFrameTime, kMaxFrameTime);
+            if (!booted) return;
+            session_->RunFrame(GameSession::kFrameTime, kMaxFrameTime);
+            DecodeFirstPictures(session_->world());
         },
         [this, &ws, &error] { window_ = engine::Window::Create(ws, error); });
     if (!window_) return false;
@@ -249,7 +293,7 @@ int RunWindowed(const Options& options, std::shared_ptr<const DesktopServices> s
     std::string error;
     if (!loop.Start(error)) {
         if (loop.dataFolderTaken()) {
-            if (HostPage::Refused(error)) return 1;
+            if (HostPage::Refused()) return 1;
             std::string why;
             if (!loop.ShowFolderInUse(why)) {
                 engine::Log::Error("pellark", "the window cannot say the data folder is taken: ", why);

@@ -74,6 +74,7 @@ private:
     bool paused_ = false;
     bool shutDown_ = false;
     bool tableRequested_ = false;
+    bool videoStarted_ = false;
     long defaultScenePixels_ = 0;  // the renderer's own cap on the scene's pixels
 };
 

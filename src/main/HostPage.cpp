@@ -9,6 +9,6 @@ void HostPage::BeforeFrame(engine::Window&, engine::SdlInputSource&) {}
 void HostPage::AfterFrame() {}
 long HostPage::ScenePixels() const { return 0; }
 
-bool HostPage::Refused(const std::string&) { return false; }
+bool HostPage::Refused() { return false; }
 
 }  // namespace pellark

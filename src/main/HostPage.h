@@ -3,7 +3,6 @@
 // the device's pixels, the page's safe area, tilt and back gesture reach the game, and the page hears
 // what the game does (web/pre.js, the browser tests and the benchmark listen). A desktop window has
 // no page: there nothing is done.
-#include <string>
 
 #include "engine/window/Window.h"
 
@@ -30,7 +29,7 @@ public:
     long ScenePixels() const;
     // The game cannot start (the data folder is another game's): the page tells the player, and true.
     // A desktop window has no page and answers false; the game's own dialog says it there.
-    static bool Refused(const std::string& message);
+    static bool Refused();
 
 private:
     struct State;

@@ -261,7 +261,8 @@ test('a second tab of the game is refused and says so, and the first plays on', 
   const second = await openGame('', (text) => secondProblems.push(text));
   try {
     const refused = (await waitForEvent(second, "pellark-refused")).detail;
-    assert.ok(refused.message && refused.message.length > 10, `refusal ${JSON.stringify(refused)}`);
+    assert.match(refused.message ?? '', /^Pellark is already running\n\nAnother tab or window on this device/,
+      `refusal ${JSON.stringify(refused)}`);
     const shown = await second.$eval('#pellark-message', (m) => ({
       text: m.textContent, visible: getComputedStyle(m).display !== 'none' && !m.hidden,
     }));
@@ -269,7 +270,7 @@ test('a second tab of the game is refused and says so, and the first plays on', 
     assert.ok(shown.visible, 'the refusal is not shown');
     assert.equal((await events(second, 'pellark-interactive')).length, 0, 'the second tab started a game');
     await shoot(second, 'second-tab.png');
-    assert.deepEqual(secondProblems.filter((p) => !/in use by another Pellark/.test(p)), []);
+    assert.deepEqual(secondProblems.filter((p) => !/is in use by another tab of Pellark/.test(p)), []);
   } finally {
     await second.close();
   }

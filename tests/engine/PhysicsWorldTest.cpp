@@ -220,6 +220,31 @@ TEST_F(PhysicsTest, KinematicBodyHoldsItsPlaceAndStopsOthers) {
     EXPECT_NEAR(ball->transform().position().y, 0.54f, 0.01f);
 }
 
+// The world keeps its own list of the bodies that move; bodies that start or stop moving after they
+// joined, and bodies that leave before others, must not be lost from it or left behind in it.
+TEST_F(PhysicsTest, BodiesThatStartOrStopMovingLaterAreFollowed) {
+    GameObject* crate = Box("Crate", {0, 2, 0}, {0.1f, 0.1f, 0.1f});
+    GameObject* first = Ball({1, 0, 0});
+    GameObject* lift = Ball({2, 0, 0});
+    GameObject* last = Ball({3, 0, 0});
+    Step(5);
+    EXPECT_FLOAT_EQ(crate->transform().position().y, 2.0f) << "a fixed part stays where it was put";
+    // One change a step, so that none of them hides another.
+    crate->AddComponent<Rigidbody>()->mass = 1;
+    Step(20);
+    EXPECT_LT(crate->transform().position().y, 1.95f) << "a part that was given a body falls";
+    Body(lift).SetKinematic(true);
+    Step(1);
+    const float liftY = lift->transform().position().y;
+    Step(20);
+    EXPECT_FLOAT_EQ(lift->transform().position().y, liftY) << "a body made kinematic stops";
+    GameObject::Destroy(first);
+    Step(1);
+    const float lastY = last->transform().position().y;
+    Step(20);
+    EXPECT_LT(last->transform().position().y, lastY - 0.05f) << "a body after a destroyed one still falls";
+}
+
 // A table's worth of physics, played twice in one world: the second time, after the first table has
 // left it, must step bit for bit as the first did on a new world. The first table leaves the moment a
 // ball is shot at the wall from close by, while Bullet holds a predicted contact for it.

@@ -15,15 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder chosen for an environment and an account's home, or "refused: <reason>".
-std::string Chosen(const std::map<std::string, std::string>& env, std::optional<std::string> account) {
-    auto lookup = [&](const char* name) -> std::optional<std::string> {
+DataFolder::Lookup From(const std::map<std::string, std::string>& env) {
+    return [&env](const char* name) -> std::optional<std::string> {
         auto it = env.find(name);
         if (it == env.end()) return std::nullopt;
         return it->second;
     };
+}
+
+// The folder chosen for an environment and an account's home, or "refused: <reason>".
+std::string Chosen(const std::map<std::string, std::string>& env, std::optional<std::string> account) {
     std::string why;
-    std::optional<fs::path> dir = DataFolder::Default(why, lookup, account);
+    std::optional<fs::path> dir = DataFolder::Default(why, From(env), account);
     return dir ? dir->string() : "refused: " + why;
 }
 
@@ -55,6 +58,27 @@ TEST(DataFolder, FollowsTheXdgRulesAndNeverMakesOneUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Chosen(c.env, c.account), c.chosen);
+    }
+}
+
+TEST(DataFolder, TheCacheFolderFollowsTheSameRulesAndIsNoneRatherThanMadeUp) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        std::optional<std::string> account;
+        std::optional<std::string> chosen;
+    };
+    const Case cases[] = {
+        {"XDG_CACHE_HOME", {{"XDG_CACHE_HOME", "/cache"}, {"HOME", "/home/p"}}, "/home/a", "/cache/pellark"},
+        {"a relative XDG_CACHE_HOME is ignored", {{"XDG_CACHE_HOME", "cache"}, {"HOME", "/home/p"}}, "/home/a",
+         "/home/p/.cache/pellark"},
+        {"a relative HOME: the account's home", {{"HOME", "p"}}, "/home/a", "/home/a/.cache/pellark"},
+        {"nothing at all", {{"XDG_CACHE_HOME", "rel"}}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<fs::path> dir = DataFolder::Cache(From(c.env), c.account);
+        EXPECT_EQ(dir ? std::optional<std::string>(dir->string()) : std::nullopt, c.chosen);
     }
 }
 

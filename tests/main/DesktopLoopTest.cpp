@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TestWorld.h"
 #include "app/LoadManager.h"
 #include "engine/core/Application.h"
@@ -129,6 +131,29 @@ TEST_F(DesktopLoopTest, FrameTimesAreClampedSoAStallDoesNotJump) {
     loop->Frame(3.0f);
     loop->Present();
     EXPECT_NEAR(engine::Time::unscaledTime() - before, DesktopLoop::kMaxFrameTime, 1e-5f);
+}
+
+// The window opens with an empty compose table for X's input method; whatever the game starts later
+// (the browser for a link) gets the environment the game was given.
+TEST(DesktopLoopStart, TheEnvironmentIsAsItWasGivenOnceTheWindowIsOpen) {
+    const char* given = std::getenv("XCOMPOSEFILE");
+    const std::string kept = given ? given : "";
+    for (const char* value : {static_cast<const char*>(nullptr), "/home/p/.XCompose"}) {
+        SCOPED_TRACE(value ? value : "unset");
+        if (value) ::setenv("XCOMPOSEFILE", value, 1);
+        else ::unsetenv("XCOMPOSEFILE");
+        TempDir data;
+        Options options;
+        options.dataDir = data.path().string();
+        DesktopLoop loop(options);
+        std::string error;
+        ASSERT_TRUE(loop.Start(error)) << error;
+        const char* now = std::getenv("XCOMPOSEFILE");
+        if (value) EXPECT_STREQ(now, value);
+        else EXPECT_EQ(now, nullptr) << now;
+    }
+    if (given) ::setenv("XCOMPOSEFILE", kept.c_str(), 1);
+    else ::unsetenv("XCOMPOSEFILE");
 }
 
 // A second game on a folder another game holds says so in the game's own drawn dialog, in words a

@@ -160,10 +160,12 @@ TEST_F(InGameShotTest, AutoplayedGameEndsOnTheGameOverScreenAndRestarts) {
 
     ASSERT_TRUE(PlayToTheEnd()) << "the game did not end";
     // The very first game is a milestone: its reward screen hands over to the game-over screen.
-    if (State() == GAME_STATE::GAME_OVER_REWARD) {
-        Frame();
+    // Its button takes the tap once the screen has come in, which on a loaded machine takes more frames.
+    ASSERT_TRUE(RunUntil([this] {
+        if (State() != GAME_STATE::GAME_OVER_REWARD) return true;
         ClickOn(*GPController::instance->GetGPViewPresenter()->ResumeButton);
-    }
+        return false;
+    }, 400));
     ASSERT_EQ(State(), GAME_STATE::GAME_OVER);
     GameOverViewPresenter* g = GameOverController::instance()->GetGameOverViewPresenter();
     ASSERT_NE(g, nullptr);

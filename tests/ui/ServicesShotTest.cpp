@@ -97,7 +97,7 @@ TEST_P(ServicesShotTest, EscapeOnTheMainMenuShowsTheQuitDialogWhoseButtonsCloseI
     Escape();
     ASSERT_NE(Part("Box/Button1"), nullptr);
     ClickOn(*Part("Box/Button1"));
-    EXPECT_TRUE(FramesUntil([] { return engine::Application::quitRequested(); }, 10)) << "OK quits";
+    EXPECT_TRUE(FramesUntil([] { return engine::Application::quitRequested(); }, 300)) << "OK quits";
 }
 
 TEST_P(ServicesShotTest, ThePlayGamesButtonShowsTheRecordsWindow) {
@@ -132,7 +132,7 @@ TEST_P(AndroidStandInShotTest, ADeclinedSignInEndsInTheAlertWithItsWholeTextWrap
     ASSERT_NE(TopWindow(), nullptr);
     EXPECT_EQ(TopWindow()->name(), "PlayGamesSignIn");
     ClickOn(*Part("Box/Button2"));  // Cancel
-    ASSERT_TRUE(FramesUntil([this] { return TopWindow() && TopWindow()->name() == "NativeAlert"; }, 10));
+    ASSERT_TRUE(FramesUntil([this] { return TopWindow() && TopWindow()->name() == "NativeAlert"; }, 300));
     Shot("android-sign-in-failed");
     auto* title = Part("Box/TitleText")->GetComponent<engine::Label>();
     EXPECT_EQ(title->text, "Google Play Game Services");

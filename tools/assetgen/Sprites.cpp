@@ -40,7 +40,9 @@ Canvas SmallDigit(int d, int w, int h) {
 
 Canvas DigitSheet(bool score) {
   std::vector<Canvas> frames;
-  for (int d = 0; d < 10; ++d) frames.push_back(score ? ScoreDigit(d, 64, 96) : SmallDigit(d, 32, 48));
+  // The score on the backboard is seen at most some 22 x 32 pixels of the 3D scene (a tablet's);
+  // a larger digit would only be shrunk, and shimmer for want of mip levels.
+  for (int d = 0; d < 10; ++d) frames.push_back(score ? ScoreDigit(d, 32, 48) : SmallDigit(d, 32, 48));
   return Sheet(frames);
 }
 
@@ -65,9 +67,12 @@ Canvas Words(const std::string& text, int w, int h, const TextStyle& style) {
 TextStyle Gold() { return Shout(Hex(0xfff6c0), Hex(0xff9800), Hex(0x4a1a00), 4); }
 
 // Announcement frames in BONUS_ANIM order: EXTRA_BALL 0, EXTRA_TICKETS 1, SCORE_BONUS 2.
+// A frame is seen at most some 210 x 160 pixels of the 3D scene (0.026 high, 0.2 in front of the
+// camera, on the tallest phone), so 288 x 192 texels leave nothing out; the outline keeps its share.
 Canvas Announcements() {
-  return Sheet({Words("EXTRA\nBALL!", 384, 256, Gold()), Words("EXTRA\nTICKETS!", 384, 256, Gold()),
-                Words("SCORE\nBONUS!", 384, 256, Gold())});
+  const TextStyle gold = Shout(Hex(0xfff6c0), Hex(0xff9800), Hex(0x4a1a00), 3);
+  return Sheet({Words("EXTRA\nBALL!", 288, 192, gold), Words("EXTRA\nTICKETS!", 288, 192, gold),
+                Words("SCORE\nBONUS!", 288, 192, gold)});
 }
 
 // --- flames ---

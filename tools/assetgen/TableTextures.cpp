@@ -362,7 +362,9 @@ Canvas FloorTile(const TableTheme& t, int size) {
 void AddTableTextures(Jobs& jobs) {
   for (const TableTheme& t : TableThemes()) {
     jobs.Png(t.cabinetPath, [&t] { return CabinetTexture(t, 512); });
-    jobs.Png(t.backboardPath, [&t] { return BackboardTexture(t, 512); });
+    // The backboard stands at the far end of the lane: a texel covers under half a pixel of the 3D
+    // scene there at every screen shape, even on a tablet, so 256 pixels show all a player can see.
+    jobs.Png(t.backboardPath, [&t] { return BackboardTexture(t, 256); });
     // The room's tiles repeat (floor 6 × 4, wall 2 × 1): 256 pixels suffice.
     jobs.Png(t.wallPath, [&t] { return WallTile(t, 256); });
     jobs.Png(t.floorPath, [&t] { return FloorTile(t, 256); });

@@ -34,20 +34,24 @@ void GameObject::Destroy(GameObject* obj) {
     if (obj && !obj->destroyed_) World::Current().QueueDestroy(obj);
 }
 
+namespace {
+// The first live object, in scene order, that passes the test. The table's components look up a few
+// dozen objects by name when it is built, among the hundreds of every loaded scene's.
+template <typename Test>
+GameObject* FirstObject(Test test) {
+    for (const auto& scene : World::Current().scenes().loaded())
+        for (const auto& o : scene->objects())
+            if (!o->IsDestroyed() && test(*o)) return o.get();
+    return nullptr;
+}
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view name) {
-    GameObject* found = nullptr;
-    World::Current().ForEachObject([&](GameObject& o) {
-        if (!found && o.name_ == name && o.activeInHierarchy()) found = &o;
-    });
-    return found;
+    return FirstObject([name](const GameObject& o) { return o.name_ == name && o.activeInHierarchy(); });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    World::Current().ForEachObject([&](GameObject& o) {
-        if (!found && o.tag_ == tag && o.activeInHierarchy()) found = &o;
-    });
-    return found;
+    return FirstObject([tag](const GameObject& o) { return o.tag_ == tag && o.activeInHierarchy(); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

@@ -170,6 +170,7 @@ void PhysicsWorld::Register(GameObject& obj) {
 }
 
 void PhysicsWorld::Build(Body& b) {
+    moversStale_ = true;
     if (b.rigidbody) b.rigidbody->body_ = nullptr;
     b.co.reset();
     b.rb = nullptr;
@@ -269,6 +270,7 @@ void PhysicsWorld::Unregister(GameObject& obj) {
                                  [body](const Event& e) { return e.self == body || e.other == body; }),
                   events_.end());
     bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [body](auto& p) { return p.get() == body; }));
+    moversStale_ = true;
     // Bullet numbers its broadphase proxies and orders its pairs by history; a world that has emptied
     // (a table unloaded) starts afresh, so the next table plays the same whatever played before it.
     if (bodies_.empty()) {
@@ -289,24 +291,32 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::SyncIn() {
+    if (moversStale_) {
+        movers_.clear();
+        for (auto& p : bodies_)
+            if (p->rb) movers_.push_back(p.get());
+        moversStale_ = false;
+    }
     // A body joins or leaves the world when its object is switched on or off, which the live set counts.
     bool liveChanged = liveSeen_ != LiveSet::changes();
     liveSeen_ = LiveSet::changes();
-    // Between two steps of one frame nothing but the physics itself moves anything.
+    // Between two steps of one frame nothing but the physics itself moves anything, so only the first
+    // step of a frame looks at the fixed parts of the table.
     bool moved = liveChanged || movedSeen_ != Transform::lastStamp();
-    for (auto& p : bodies_) {
-        Body& b = *p;
-        if (liveChanged) {
-            bool active = b.object->activeInHierarchy();
-            if (active != b.inWorld) {
-                if (active) AddToWorld(b);
-                else RemoveFromWorld(b);
+    if (moved) {
+        for (auto& p : bodies_) {
+            Body& b = *p;
+            if (liveChanged) {
+                bool active = b.object->activeInHierarchy();
+                if (active != b.inWorld) {
+                    if (active) AddToWorld(b);
+                    else RemoveFromWorld(b);
+                }
             }
-        }
-        if (!b.inWorld) continue;
-        const Transform& t = b.object->transform();
-        uint64_t stamp = moved ? t.newestStampAbove() : b.stamp;
-        if (stamp != b.stamp) {
+            if (!b.inWorld) continue;
+            const Transform& t = b.object->transform();
+            uint64_t stamp = t.newestStampAbove();
+            if (stamp == b.stamp) continue;
             b.stamp = stamp;
             b.co->setWorldTransform(ToBt(t));
             if (b.rb) {
@@ -316,14 +326,15 @@ void PhysicsWorld::SyncIn() {
             }
             bt_->world.updateSingleAabb(b.co.get());
         }
-        if (b.rb) b.preVelocity = FromBt(b.rb->getLinearVelocity());
     }
+    for (Body* b : movers_)
+        if (b->inWorld) b->preVelocity = FromBt(b->rb->getLinearVelocity());
 }
 
 void PhysicsWorld::SyncOut() {
-    for (auto& p : bodies_) {
+    for (Body* p : movers_) {
         Body& b = *p;
-        if (!b.rb || !b.inWorld || b.rb->isStaticOrKinematicObject() || !b.rb->isActive()) continue;
+        if (!b.inWorld || b.rb->isStaticOrKinematicObject() || !b.rb->isActive()) continue;
         const btTransform& tr = b.rb->getWorldTransform();
         Transform& t = b.object->transform();
         t.SetPosition(FromBt(tr.getOrigin()));
@@ -344,7 +355,6 @@ void PhysicsWorld::FindContacts() {
     auto frozen = [](const btCollisionObject* a, const btCollisionObject* b) { return !a->isActive() && !b->isActive(); };
     for (const Pair& p : touching_)
         if (frozen(p.a, p.b)) nextTouching_.push_back(p);
-    const auto kept = static_cast<std::ptrdiff_t>(nextTouching_.size());
     int n = bt_->dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = bt_->dispatcher.getManifoldByIndexInternal(i);
@@ -372,8 +382,8 @@ void PhysicsWorld::FindContacts() {
         events_.push_back({ba, bb, kind, FromBt(cp.getPositionWorldOnB()), normalOnB});
         events_.push_back({bb, ba, kind, FromBt(cp.getPositionWorldOnA()), -normalOnB});
     }
-    std::sort(nextTouching_.begin() + kept, nextTouching_.end());
-    std::inplace_merge(nextTouching_.begin(), nextTouching_.begin() + kept, nextTouching_.end());
+    // A few dozen pairs at most: sorting them all is cheaper than merging, which takes a buffer each step.
+    std::sort(nextTouching_.begin(), nextTouching_.end());
     for (const Pair& p : touching_) {
         if (frozen(p.a, p.b) || std::binary_search(nextTouching_.begin(), nextTouching_.end(), p)) continue;
         if (!p.a->hasContactResponse() || !p.b->hasContactResponse()) continue;

@@ -73,6 +73,8 @@ private:
     Vec3 gravity_{0, -9.81f, 0};
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const GameObject*, Body*> byObject_;
+    std::vector<Body*> movers_;  // the bodies with a Rigidbody, in the order of bodies_
+    bool moversStale_ = false;
     std::vector<Pair> touching_, nextTouching_;
     std::vector<Event> events_;
     unsigned long liveSeen_ = ~0UL;  // the live-set count when bodies last joined or left the world

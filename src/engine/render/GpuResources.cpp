@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlVertexAttributes.h"
@@ -24,6 +26,53 @@ void SetSceneSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+// How a picture's texels are kept on the GPU. A software driver keeps them in the game's own memory,
+// and a phone's GPU shares the phone's: an opaque picture needs no alpha, a grey one (the light maps)
+// one channel. Both formats are core in OpenGL ES 3 and WebGL 2 and sample as the RGBA picture would.
+enum class TexelFormat { kGrey, kRgb565, kRgba };
+
+TexelFormat FormatFor(const std::vector<uint8_t>& px) {
+    bool grey = true;
+    for (size_t i = 0; i < px.size(); i += 4) {
+        if (px[i + 3] != 255) return TexelFormat::kRgba;
+        grey = grey && px[i] == px[i + 1] && px[i] == px[i + 2];
+    }
+    return grey ? TexelFormat::kGrey : TexelFormat::kRgb565;
+}
+
+size_t BytesPerTexel(TexelFormat f) { return f == TexelFormat::kGrey ? 1 : f == TexelFormat::kRgb565 ? 2 : 4; }
+
+// An 8-bit channel at `bits`, dithered by a 4 x 4 ordered pattern so that gradients (the menu's
+// backdrop, the lane's wood) keep their smoothness instead of breaking into bands; 0 and 255 stay
+// exact, so flat colours keep theirs.
+unsigned Quantise(uint8_t v, int bits, int x, int y) {
+    static constexpr uint8_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const unsigned top = (1u << bits) - 1;
+    const unsigned threshold = kBayer[y & 3][x & 3] * 16u + 8u;
+    return (v * top + threshold) / 255u;
+}
+
+void UploadTexels(TexelFormat format, int width, int height, const std::vector<uint8_t>& px) {
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (format == TexelFormat::kRgba) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    } else if (format == TexelFormat::kGrey) {
+        std::vector<uint8_t> grey(n);
+        for (size_t i = 0; i < n; ++i) grey[i] = px[i * 4];
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, grey.data());
+    } else {
+        std::vector<uint16_t> packed(n);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+                const uint8_t* p = &px[i * 4];
+                packed[i] = static_cast<uint16_t>(Quantise(p[0], 5, x, y) << 11 | Quantise(p[1], 6, x, y) << 5 |
+                                                  Quantise(p[2], 5, x, y));
+            }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed.data());
+    }
 }
 
 void FreeMesh(const GpuResources::GpuMesh& m) {
@@ -50,7 +99,10 @@ GpuResources::~GpuResources() {
     }
     for (auto& [ptr, e] : textures_) {
         glDeleteTextures(1, &e.gpu.id);
-        if (auto t = e.asset.lock()) t->gpuHandle = 0;
+        if (auto t = e.asset.lock()) {
+            t->gpuHandle = 0;
+            t->gpuBytes = 0;
+        }
     }
     glDeleteTextures(1, &white_);
 }
@@ -101,13 +153,14 @@ unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     px.data());
+        const TexelFormat format = FormatFor(px);
+        UploadTexels(format, tex->width(), tex->height(), px);
         SetSceneSampling();
         bool alpha = false;
         for (size_t i = 3; i < px.size() && !alpha; i += 4) alpha = px[i] < 250;
+        const size_t bytes = static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * BytesPerTexel(format);
         tex->gpuHandle = id;
-        const size_t bytes = px.size();
+        tex->gpuBytes = bytes;
         // The GPU holds the picture now; a picture from a file can be read again if it is ever needed.
         tex->ReleasePixels();
         it = textures_.emplace(tex.get(), Entry<Texture, GpuTexture>{tex, {id, alpha, bytes}}).first;

@@ -1,6 +1,7 @@
 #include "engine/render/PngFile.h"
 
-#include <SDL_image.h>
+#include "engine/render/PngCodec.h"
+
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,8 +29,7 @@ bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string& w
         return false;
     }
     ::close(fd);
-    if (IMG_SavePNG(surface, temp.c_str()) != 0) {
-        why = IMG_GetError();
+    if (!PngCodec::Encode(surface, temp, why)) {
         ::unlink(temp.c_str());
         return false;
     }

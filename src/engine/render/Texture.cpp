@@ -1,9 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/PngCodec.h"
 #include "engine/resources/Resources.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <fstream>
@@ -15,22 +14,10 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string n
 
 namespace {
 bool ReadRgba(const std::filesystem::path& file, int& width, int& height, std::vector<uint8_t>& px) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    width = rgba->w;
-    height = rgba->h;
-    px.assign(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4, 0);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&px[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    std::string why;
+    if (PngCodec::Decode(file, width, height, px, why)) return true;
+    Log::Warning("render", "cannot decode the picture ", file.string(), ": ", why);
+    return false;
 }
 
 // The size a PNG's header gives, without decoding the picture.
@@ -80,7 +67,7 @@ std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file
     std::vector<uint8_t> px;
     // A PNG is decoded when its pixels are first wanted: a headless game never wants them, and the
     // table's pictures are loaded again for every game.
-    if (!PngSize(file, w, h) && !ReadRgba(file, w, h, px)) return nullptr;
+    if (!PngSize(file, w, h)) return nullptr;
     auto tex = std::make_shared<Texture>(w, h, std::move(px), file.stem().string());
     tex->file_ = file;
     return tex;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,7 +9,7 @@
 
 namespace engine {
 
-// A picture as RGBA8 pixels (rows from the top), loaded through SDL2_image. A PNG file is only
+// A picture as RGBA8 pixels (rows from the top), from a PNG file (PngCodec). A PNG file is only
 // measured when loaded and decoded when its pixels are first asked for; a picture whose data turn
 // out unreadable then has no pixels and draws as none. The renderer uploads it on first use, keeps its
 // own handle in `gpuHandle`, and lets go of the pixels of a picture loaded from a file: asking for them
@@ -24,7 +25,7 @@ public:
     void ReleasePixels();
 
     static std::shared_ptr<Texture> LoadFromFile(const std::filesystem::path& file);
-    static constexpr const char* kExtensions[] = {".png", ".jpg"};
+    static constexpr const char* kExtensions[] = {".png"};
     // What is drawn in place of a picture that is missing or does not decode: a loud magenta and black
     // check that no real art uses, so the gap shows instead of passing for a plain surface.
     static std::shared_ptr<Texture> StandIn();
@@ -32,6 +33,9 @@ public:
     static std::shared_ptr<Texture> LoadOrStandIn(std::string_view path);
 
     unsigned gpuHandle = 0;
+    // What the GPU copy takes while there is one: a grey or an opaque picture is kept in fewer bytes
+    // a texel than its RGBA pixels.
+    size_t gpuBytes = 0;
 
 private:
     int width_, height_;

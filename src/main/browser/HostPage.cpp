@@ -242,8 +242,11 @@ void HostPage::AfterFrame() {
 // the buttons and texts are drawn at the canvas's own pixels over it.
 long HostPage::ScenePixels() const { return state_->cssPixels; }
 
-bool HostPage::Refused(const std::string& message) {
-    ShowMessage(message.c_str());
+bool HostPage::Refused() {
+    // The log has the technical reason; the player is told in the words the desktop's dialog uses.
+    ShowMessage("Pellark is already running\n\n"
+                "Another tab or window on this device has Pellark open with your saved game. Only one game "
+                "at a time can keep it, so play in that one, or close it and reload this page.");
     return true;
 }
 

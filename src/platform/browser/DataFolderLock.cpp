@@ -20,7 +20,8 @@ bool DataFolderLock::Acquire(const std::filesystem::path& folder) {
     Release();
     error_.clear();
     if (!PageHoldsTheLock()) {
-        error_ = "the data folder " + folder.string() + " is in use by another Pellark; only one game can run on it";
+        error_ = "the game's storage on this device (" + folder.string() +
+                 ") is in use by another tab of Pellark; only one game can run on it";
         return false;
     }
     std::error_code ec;
