@@ -190,6 +190,31 @@ TEST_F(SpriteTest, ShowsTheFramePlayedTintedAndFacingTheCameraWhenAsked) {
     EXPECT_FALSE(Near(AtWorld({0, 0.1f, 0}), kBackground));
 }
 
+// A sprite out of view is neither drawn nor has its picture uploaded; one that reaches into the view
+// only by its size or offset is still drawn.
+TEST_F(SpriteTest, SpritesOutOfViewAreLeftOutBeforeTheirPictureIsUploaded) {
+    auto* cam = engine::GameObject::Create("Main Camera", scene_);
+    cam->transform().SetPosition({0, 0, -2});
+    camera_ = cam->AddComponent<engine::Camera>();
+    auto* o = engine::GameObject::Create("Callout", scene_);
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->texturePath = "strip";
+    sprite->frameCount = 4;
+    sprite->size = {0.5f, 0.5f};
+    o->transform().SetPosition({0, 30, 0});
+    Frame();
+    const size_t uploaded = renderer().gpuObjectCount();
+    EXPECT_EQ(renderer().stats().sprites, 0);
+    EXPECT_EQ(renderer().stats().culled, 1);
+    // Its middle is out of view, its lower edge in it.
+    o->transform().SetPosition({0, 1.6f, 0});
+    sprite->size = {0.5f, 2.4f};
+    Frame();
+    EXPECT_EQ(renderer().stats().sprites, 1);
+    EXPECT_EQ(renderer().stats().culled, 0);
+    EXPECT_EQ(renderer().gpuObjectCount(), uploaded + 1);
+}
+
 // Hands the renderer a fixed set of particles and a trail, as the effect components do.
 class FixedEffect : public engine::EffectRenderer {
 public:

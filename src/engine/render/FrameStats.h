@@ -5,7 +5,7 @@ namespace engine {
 struct FrameStats {
     int cameras = 0;
     int meshes = 0;
-    int culled = 0;  // meshes left out because the camera cannot see them
+    int culled = 0;  // meshes and sprites left out because the camera cannot see them
     int sprites = 0;
     int effects = 0;
     int quads2D = 0;

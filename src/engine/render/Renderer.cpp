@@ -39,6 +39,9 @@ bool Renderer::StartGpu(std::string& error) {
     if (!gpu->scene.Init(error) || !gpu->sceneTarget.Init(error) || !gpu->overlay.Init(error)) return false;
     // Every program is built: Mesa frees its library of built-in GLSL functions, a few megabytes.
     glReleaseShaderCompiler();
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    screenHasDepth_ = depthBits > 0;
     gpu_ = std::move(gpu);
     DrawList2D::SetDrawn(true);
     return true;
@@ -67,8 +70,11 @@ void Renderer::EndFrame() {
             mark = now;
         };
         lap(nullptr);
-        // Without a camera the scene is a black clear, which the screen can take without a picture.
-        bool offscreen = gpu_->scene.FindCameras() && gpu_->sceneTarget.Bind(sw, sh);
+        // Straight to the screen where it can: at the screen's size into a screen with a depth buffer,
+        // or without a camera, when the scene is a black clear.
+        const bool cameras = gpu_->scene.FindCameras();
+        bool straight = !cameras || (scale >= 1 && screenHasDepth_);
+        bool offscreen = !straight && gpu_->sceneTarget.Bind(sw, sh);
         if (!offscreen) sw = w, sh = h;
         gpu_->scene.Draw(gpu_->resources, sw, sh, stats_);
         lap(&stats_.sceneMs);

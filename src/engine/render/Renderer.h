@@ -57,6 +57,7 @@ private:
     FrameStats stats_;
     long frame_ = 0;
     long sceneMaxPixels_;
+    bool screenHasDepth_ = false;
     std::function<double()> passClock_;
 };
 

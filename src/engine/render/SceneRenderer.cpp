@@ -381,7 +381,20 @@ void SceneRenderer::DrawCamera(Camera& cam, Vec2 target, GpuResources& gpu, Fram
     std::stable_sort(opaque.begin(), opaque.end(), [](const Later& a, const Later& b) { return a.depth < b.depth; });
     for (const Later& l : opaque) drawMesh(meshes_[l.index]);
     glBindVertexArray(0);
-    for (size_t i = 0; i < sprites_.size(); ++i) later.push_back({depth(sprites_[i]->transform().position()), 1, i});
+    // A sprite the camera cannot see is left out before its picture is asked for, so a picture that
+    // waits out of view (a callout above the table) is not even uploaded.
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        const SpriteRenderer& sprite = *sprites_[i];
+        Vec3 scale = sprite.transform().lossyScale();
+        float reach = (std::max(sprite.size.x, sprite.size.y) / 2 + sprite.offset.Length()) *
+                      std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        Vec3 at = sprite.transform().position();
+        if (OutsideView(viewProj_, at - Vec3{reach, reach, reach}, at + Vec3{reach, reach, reach})) {
+            ++stats.culled;
+            continue;
+        }
+        later.push_back({depth(at), 1, i});
+    }
     for (size_t i = 0; i < effects_.size(); ++i) later.push_back({depth(effects_[i]->transform().position()), 2, i});
     std::stable_sort(later.begin(), later.end(), [](const Later& a, const Later& b) { return a.depth > b.depth; });
 

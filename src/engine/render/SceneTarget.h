@@ -1,8 +1,9 @@
 #pragma once
-// Where the 3D scene is drawn: an offscreen picture with its depth buffer, at the screen's size or, when
-// the screen has more pixels than the scene needs, at most `maxPixels`, laid over the whole screen
-// before the UI is drawn on top at the screen's own resolution. The window itself has no depth buffer:
-// that is what lets the software rasteriser copy the picture and the UI's rectangles on its fast path.
+// Where the 3D scene is drawn when the screen has more pixels than the scene needs (or has no depth
+// buffer of its own): an offscreen picture with its depth buffer, of at most `maxPixels`, laid over
+// the whole screen before the UI is drawn on top at the screen's own resolution. A window that large
+// has no depth buffer (see Window): that is what lets the software rasteriser copy the picture and
+// the UI's rectangles on its fast path.
 // Filling pixels is what a phone's GPU (and the software rasteriser) spends its frame on, and on a
 // small screen of many pixels the eye cannot tell the table drawn at half its width from the full
 // picture (the table's art is made for a screen of about 600 x 1000); text and buttons stay sharp.
@@ -32,7 +33,7 @@ public:
     static float ScaleFor(int width, int height, long maxPixels);
     // Makes the offscreen picture `width` x `height` (kept while the size stays) and draws into it.
     // False when the driver refuses the framebuffer; the scene is then drawn straight to the screen,
-    // without depth test.
+    // depth-tested only if the screen has a depth buffer.
     bool Bind(int width, int height);
     // Draws the picture over the whole screen (`width` x `height`) in the framebuffer that was bound
     // before Bind: the window's (which is not always number 0, as on iOS).

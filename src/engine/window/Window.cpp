@@ -2,17 +2,17 @@
 
 #include <SDL.h>
 
+#include "engine/render/SceneTarget.h"
+
 namespace engine {
 
 namespace {
-void SetContextAttributes() {
+void SetContextAttributes(bool depthBuffer) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // No depth buffer: the 3D scene is drawn into a picture with its own, and a window without one is
-    // what lets Mesa's software rasteriser lay that picture and the UI over it on its fast path.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBuffer ? 24 : 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -46,7 +46,13 @@ std::unique_ptr<Window> Window::Create(const Settings& s, std::string& error) {
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window);
-    SetContextAttributes();
+    // A window that has more pixels than the 3D scene is drawn with gets no depth buffer: the scene is
+    // drawn into a smaller picture with its own, and a window without one is what lets Mesa's software
+    // rasteriser lay that picture and the UI over it on its fast path. A smaller window keeps one, and
+    // the scene is drawn straight into it.
+    const bool depthBuffer =
+        static_cast<long>(s.width) * static_cast<long>(s.height) <= SceneTarget::kDefaultMaxPixels;
+    SetContextAttributes(depthBuffer);
     // GLX first: on X servers without a GPU its software path hands frames over through shared memory,
     // which takes a third of the frame time off. GLX cannot always hand out an ES context; EGL on X11
     // can, and it is what phones use, so it is the fallback.
@@ -54,7 +60,7 @@ std::unique_ptr<Window> Window::Create(const Settings& s, std::string& error) {
         SDL_GL_UnloadLibrary();
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-        SetContextAttributes();
+        SetContextAttributes(depthBuffer);
         if (!w->Open(s, error)) return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
