@@ -101,7 +101,7 @@ TEST_F(GlProgramCache, AKeptProgramIsLoadedAgainAndDrawsWhatTheCompiledOneDrew) 
     EXPECT_EQ(KeptFiles().size(), 2u);
 }
 
-TEST_F(GlProgramCache, AKeptFileThatDoesNotLoadIsCompiledAgainAndReplaced) {
+TEST_F(GlProgramCache, ADamagedKeptFileIsCompiledAgainAndReplaced) {
     struct Case {
         const char* name;
         void (*damage)(const fs::path&);
@@ -109,13 +109,6 @@ TEST_F(GlProgramCache, AKeptFileThatDoesNotLoadIsCompiledAgainAndReplaced) {
     const Case cases[] = {
         {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
         {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
-        {"its binary overwritten",
-         [](const fs::path& f) {
-             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-             io.seekp(40);
-             const std::string junk(64, '\x5a');
-             io.write(junk.data(), static_cast<std::streamsize>(junk.size()));
-         }},
         {"made for other sources",
          [](const fs::path& f) {
              std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
@@ -131,7 +124,8 @@ TEST_F(GlProgramCache, AKeptFileThatDoesNotLoadIsCompiledAgainAndReplaced) {
         ASSERT_TRUE(first.Build(kVs, kFs, error)) << error;
         const std::vector<int> expected = Drawn(first);
         ASSERT_EQ(KeptFiles().size(), 1u);
-        c.damage(KeptFiles().front());
+        const fs::path kept = KeptFiles().front();
+        c.damage(kept);
 
         std::vector<std::string> said;
         engine::ScopedLogSink sink([&](const engine::LogRecord& r) { said.emplace_back(r.message); });
@@ -140,13 +134,41 @@ TEST_F(GlProgramCache, AKeptFileThatDoesNotLoadIsCompiledAgainAndReplaced) {
         EXPECT_FALSE(again.fromCache());
         EXPECT_EQ(Drawn(again), expected);
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_NE(said[0].find(KeptFiles().front().string()), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(kept.string()), std::string::npos) << said[0];
+        EXPECT_EQ(KeptFiles(), std::vector<fs::path>{kept});
 
         engine::GlProgram third;
         ASSERT_TRUE(third.Build(kVs, kFs, error)) << error;
         EXPECT_TRUE(third.fromCache());
         EXPECT_EQ(Drawn(third), expected);
     }
+}
+
+// A binary whole as written that the driver does not take comes from a process set up otherwise (on
+// llvmpipe, another number of threads): it stays for that one, and this one's is kept beside it.
+TEST_F(GlProgramCache, ABinaryTheDriverRefusesStaysAndAnotherIsKeptBeside) {
+    std::string error;
+    engine::GlProgram first;
+    ASSERT_TRUE(first.Build(kVs, kFs, error)) << error;
+    const std::vector<int> expected = Drawn(first);
+    ASSERT_EQ(KeptFiles().size(), 1u);
+    {
+        std::fstream io(KeptFiles().front(), std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(40);
+        const std::string junk(64, '\x5a');
+        io.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    engine::GlProgram again;
+    ASSERT_TRUE(again.Build(kVs, kFs, error)) << error;
+    EXPECT_FALSE(again.fromCache());
+    EXPECT_EQ(Drawn(again), expected);
+    EXPECT_EQ(KeptFiles().size(), 2u);
+
+    engine::GlProgram third;
+    ASSERT_TRUE(third.Build(kVs, kFs, error)) << error;
+    EXPECT_TRUE(third.fromCache());
+    EXPECT_EQ(Drawn(third), expected);
+    EXPECT_EQ(KeptFiles().size(), 2u);
 }
 
 TEST_F(GlProgramCache, AFolderThatCannotBeMadeOnlyMeansEveryStartCompiles) {

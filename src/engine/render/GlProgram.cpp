@@ -58,11 +58,20 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
     return 0;
 }
 
+// Binaries kept per program. Mesa's llvmpipe takes a binary only from a process set up as this one
+// (the number of its threads, the cores it may use), so one machine may need a few.
+constexpr int kSlots = 4;
+
 // What a kept program was built from: the driver, so that another driver or version never gets it,
-// and the sources. The file is named by one hash of it and carries a second.
+// and the sources. Its files are named by one hash of it and carry a second.
 struct CacheKey {
-    std::filesystem::path file;
+    std::filesystem::path base;  // empty: nothing is kept
     uint64_t check = 0;
+    std::filesystem::path File(int slot) const {
+        std::filesystem::path f = base;
+        f += slot == 0 ? std::string(".bin") : "." + std::to_string(slot) + ".bin";
+        return f;
+    }
 };
 
 CacheKey KeyFor(const char* vs, const char* fs) {
@@ -76,28 +85,38 @@ CacheKey KeyFor(const char* vs, const char* fs) {
                       '\n' + DriverString(GL_SHADING_LANGUAGE_VERSION) + '\0' + vs + '\0' + fs;
     char name[17];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(Fnv1a(key)));
-    return {folder / (std::string(name) + ".bin"), static_cast<uint64_t>(std::hash<std::string>{}(key))};
+    return {folder / name, static_cast<uint64_t>(std::hash<std::string>{}(key))};
 }
 
-// The kept program, or 0 when there is none or it does not load.
-GLuint Load(const CacheKey& key) {
-    std::ifstream in(key.file, std::ios::binary);
-    if (!in) return 0;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Header h{};
-    if (bytes.size() >= sizeof h) std::memcpy(&h, bytes.data(), sizeof h);
-    const bool whole = bytes.size() >= sizeof h && std::memcmp(h.tag, kTag, sizeof kTag) == 0 &&
-                       h.check == key.check && h.size == bytes.size() - sizeof h;
-    if (whole) {
+// The kept program the driver takes, or 0. `slot` is where a new binary goes then: a slot with no
+// file or a damaged one, else the first (all hold binaries of other set-ups).
+GLuint Load(const CacheKey& key, int& slot) {
+    slot = -1;
+    for (int i = 0; i < kSlots; ++i) {
+        const std::filesystem::path file = key.File(i);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            if (slot < 0) slot = i;
+            continue;
+        }
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Header h{};
+        if (bytes.size() >= sizeof h) std::memcpy(&h, bytes.data(), sizeof h);
+        if (bytes.size() < sizeof h || std::memcmp(h.tag, kTag, sizeof kTag) != 0 || h.check != key.check ||
+            h.size != bytes.size() - sizeof h) {
+            Log::Info("render", "the kept program ", file.string(), " is damaged; it is compiled again");
+            if (slot < 0) slot = i;
+            continue;
+        }
         GLuint program = glCreateProgram();
         glProgramBinary(program, h.format, bytes.data() + sizeof h, static_cast<GLsizei>(h.size));
         GLint ok = 0;
         glGetProgramiv(program, GL_LINK_STATUS, &ok);
         if (ok) return program;
         glDeleteProgram(program);
+        Log::Debug("render", "the driver does not take the kept program ", file.string());
     }
-    // Damaged, cut short, or made by a driver that no longer takes it: compiled again and kept anew.
-    Log::Info("render", "the kept program ", key.file.string(), " does not load; compiling it again");
+    if (slot < 0) slot = 0;
     return 0;
 }
 
@@ -129,8 +148,8 @@ GLuint CompileAndLink(const char* vs, const char* fs, bool keep, std::string& er
     return 0;
 }
 
-void Save(GLuint program, const CacheKey& key) {
-    const std::filesystem::path& file = key.file;
+void Save(GLuint program, const CacheKey& key, int slot) {
+    const std::filesystem::path file = key.File(slot);
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0) return;
@@ -176,12 +195,13 @@ bool GlProgram::Build(const char* vs, const char* fs, std::string& error) {
     if (program_) glDeleteProgram(program_);
     uniforms_.clear();
     const CacheKey key = KeyFor(vs, fs);
-    const bool keep = !key.file.empty();
-    program_ = keep ? Load(key) : 0;
+    const bool keep = !key.base.empty();
+    int slot = 0;
+    program_ = keep ? Load(key, slot) : 0;
     fromCache_ = program_ != 0;
     if (fromCache_) return true;
     program_ = CompileAndLink(vs, fs, keep, error);
-    if (program_ && keep) Save(program_, key);
+    if (program_ && keep) Save(program_, key, slot);
     return program_ != 0;
 }
 
