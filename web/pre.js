@@ -95,6 +95,32 @@
     });
   }
 
+  // The lock and the saved game are asked for at once, while the game's code and assets still come
+  // in: on a return visit reading IndexedDB takes about as long as compiling the code from the cache.
+  // The game starts only once both are there. A microtask: the module's FS is defined further down.
+  var data = { ready: false, waited: false };
+  function dataReady() {
+    data.ready = true;
+    if (data.waited) removeRunDependency('pellark-data');
+  }
+  if (!page.headless) {
+    Promise.resolve().then(function () {
+      claimLock(function () {
+        FS.mkdir(DATA_DIR);
+        if (!page.lockHeld) {
+          // The game finds the folder taken and says so; nothing of the other tab's is read.
+          dataReady();
+          return;
+        }
+        FS.mount(IDBFS, {}, DATA_DIR);
+        FS.syncfs(true, function (err) {
+          if (err) console.error('pellark: the saved game could not be read from the browser\'s storage: ' + err);
+          dataReady();
+        });
+      });
+    });
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     if (page.headless) {
@@ -102,20 +128,9 @@
       page.lockHeld = true;
       return;
     }
+    if (data.ready) return;
+    data.waited = true;
     addRunDependency('pellark-data');
-    claimLock(function () {
-      FS.mkdir(DATA_DIR);
-      if (!page.lockHeld) {
-        // The game finds the folder taken and says so; nothing of the other tab's is read.
-        removeRunDependency('pellark-data');
-        return;
-      }
-      FS.mount(IDBFS, {}, DATA_DIR);
-      FS.syncfs(true, function (err) {
-        if (err) console.error('pellark: the saved game could not be read from the browser\'s storage: ' + err);
-        removeRunDependency('pellark-data');
-      });
-    });
   });
 
   // The game has ended (its quit dialog's OK): a page cannot close its own tab, so it says so. What
