@@ -33,12 +33,17 @@ void SetSceneSampling() {
 // one channel. Both formats are core in OpenGL ES 3 and WebGL 2 and sample as the RGBA picture would.
 enum class TexelFormat { kGrey, kRgb565, kRgba };
 
-TexelFormat FormatFor(const std::vector<uint8_t>& px) {
-    bool grey = true;
-    for (size_t i = 0; i < px.size(); i += 4) {
-        if (px[i + 3] != 255) return TexelFormat::kRgba;
+// One walk over the texels: the format, and whether the picture is see-through enough to be blended
+// (a texel under 250).
+TexelFormat FormatFor(const std::vector<uint8_t>& px, bool& seeThrough) {
+    bool grey = true, opaque = true;
+    seeThrough = false;
+    for (size_t i = 0; i < px.size() && !seeThrough; i += 4) {
+        opaque = opaque && px[i + 3] == 255;
+        seeThrough = px[i + 3] < 250;
         grey = grey && px[i] == px[i + 1] && px[i] == px[i + 2];
     }
+    if (!opaque) return TexelFormat::kRgba;
     return grey ? TexelFormat::kGrey : TexelFormat::kRgb565;
 }
 
@@ -153,11 +158,10 @@ unsigned GpuResources::TextureFor(const std::shared_ptr<Texture>& tex) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const TexelFormat format = FormatFor(px);
+        bool alpha = false;
+        const TexelFormat format = FormatFor(px, alpha);
         UploadTexels(format, tex->width(), tex->height(), px);
         SetSceneSampling();
-        bool alpha = false;
-        for (size_t i = 3; i < px.size() && !alpha; i += 4) alpha = px[i] < 250;
         const size_t bytes = static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * BytesPerTexel(format);
         tex->gpuHandle = id;
         tex->gpuBytes = bytes;
